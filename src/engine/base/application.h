@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/current.h"
+#include "engine/base/event.h"
+#include "engine/base/math.h"
+
+namespace stone {
+
+enum class Platform { Desktop, Android, IPhone };
+
+/// What the game and the machine that runs it tell each other. The platform layer, or a test, writes the facts and
+/// raises the signals; the game writes the wishes.
+class Application : public Current<Application> {
+public:
+    // Facts
+    std::string identifier;
+    Platform platform = Platform::Desktop;
+    std::string language = "en";  ///< ISO 639-1
+    bool reachable = true;        ///< The outside services can be reached.
+    Vec2 screenSize{1280, 720};   ///< Pixels
+    float safeInsetLeft = 0;      ///< Pixels hidden by a notch
+    int refreshRate = 60;
+
+    // Signals
+    Event<bool> pauseEvent;  ///< True on going to the background, false on coming back.
+    Event<bool> focusEvent;
+    Event<> quitEvent;  ///< Raised once, while the scene is still whole.
+
+    // Wishes
+    int targetFrameRate = 60;
+    bool verticalSync = false;
+    bool keepScreenAwake = false;
+    Event<const std::string&> openUrlEvent;
+
+    /// Ends the program after this frame. With a `failure` it prints that line and its status is not zero.
+    void Quit(std::string failure = "") {
+        m_quitting = true;
+        if (m_failure.empty()) m_failure = std::move(failure);
+    }
+    bool IsQuitting() const { return m_quitting; }
+    const std::string& Failure() const { return m_failure; }
+
+private:
+    bool m_quitting = false;
+    std::string m_failure;
+};
+
+}  // namespace stone

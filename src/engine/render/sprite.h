@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/data.h"
+#include "engine/base/math.h"
+
+namespace stone {
+
+class Texture;
+
+/// Art is drawn at this many pixels to a level unit, and one pixel to a canvas unit.
+inline constexpr float kPixelsPerUnit = 100;
+
+/// A picture in an atlas, named "sheet/id". Lengths are art pixels with y up, whatever density it was rasterised at.
+struct Sprite {
+    struct Borders {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+
+    static constexpr std::string_view kKind = "sprites";
+    static std::unique_ptr<Sprite> Load(const std::string& name, const Data& data);
+
+    Vec2 Size() const { return box.Size(); }
+
+    std::string name;
+    const Texture* texture = nullptr;
+    Rect uv;        ///< `uv.min` belongs to `box.min` and `uv.max` to `box.max`.
+    Rect box;       ///< Around the pivot.
+    Vec2 place;     ///< Where the pivot lies on its sheet.
+    Borders slice;  ///< The parts that do not stretch; all zero when it is not nine-sliced.
+};
+
+/// The sprite of that name; logs an error and gives null when there is none.
+const Sprite* FindSprite(std::string_view name);
+
+}  // namespace stone
