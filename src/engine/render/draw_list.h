@@ -16,6 +16,8 @@ struct Paint {
     Color fillColor{};
     bool grey = false;
     bool additive = false;
+    /// For a large mesh of `opaque` sprites: draws it without blending, which may cost a draw call.
+    bool opaque = false;
 };
 
 struct Vertex {
