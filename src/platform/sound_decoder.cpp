@@ -1,0 +1,55 @@
+#include "platform/sound_decoder.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+namespace stone {
+namespace {
+
+constexpr int kBlockFrames = 4096;
+
+SoundDecoder::Samples Decode(const std::string& path) {
+    SoundDecoder::Samples samples;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return samples;
+
+    float** block = nullptr;
+    for (long frames = 0; (frames = ov_read_float(&file, &block, kBlockFrames, nullptr)) > 0;) {
+        const vorbis_info& format = *ov_info(&file, -1);
+        if (format.rate != SoundDecoder::kRate) break;
+        const float* left = block[0];
+        const float* right = block[format.channels > 1 ? 1 : 0];
+        for (long i = 0; i < frames; ++i) samples.insert(samples.end(), {left[i], right[i]});
+    }
+    ov_clear(&file);
+    samples.shrink_to_fit();
+    return samples;
+}
+
+}  // namespace
+
+SoundDecoder::SoundDecoder() : m_worker([this](std::stop_token stop) { Work(stop); }) {}
+
+SoundDecoder::Samples* SoundDecoder::Request(const std::string& path) {
+    const std::lock_guard lock(m_mutex);
+    const auto [entry, isNew] = m_files.try_emplace(path);
+    if (isNew) {
+        m_queue.push_back(path);
+        m_wake.notify_one();
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+void SoundDecoder::Work(std::stop_token stop) {
+    std::unique_lock lock(m_mutex);
+    while (m_wake.wait(lock, stop, [this] { return !m_queue.empty(); }) && !stop.stop_requested()) {
+        const std::string path = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        Samples samples = Decode(path);
+        lock.lock();
+        m_files[path] = std::move(samples);
+    }
+}
+
+}  // namespace stone
