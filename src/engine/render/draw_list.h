@@ -32,6 +32,7 @@ public:
     /// What holds for everything drawn until it is changed; a canvas sets it for its groups and clipped lists.
     struct State {
         float opacity = 1;
+        bool grey = false;
         std::optional<Rect> clip;  ///< Scene coordinates
     };
 

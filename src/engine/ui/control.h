@@ -36,7 +36,7 @@ private:
     virtual void OnRelease() {}
     /// After the release, when the finger lifted over the control.
     virtual void OnClick() {}
-    /// Whether a finger that has moved this far on a control below it becomes this one's press.
+    /// Whether it takes, or keeps, a finger that has moved this far from where it landed on or below this control.
     virtual bool TakesDrag(Vec2 /*canvasUnits*/) const { return false; }
 
     int m_fingers = 0;

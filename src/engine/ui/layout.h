@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/component.h"
 
 namespace stone {
@@ -34,7 +32,6 @@ private:
     struct Table;
 
     static void MeasureTree(Object& object);
-    static void PlaceTree(Object& object);
 
     void OnAuthor() override;
     Table Tabulate() const;

@@ -15,8 +15,13 @@ class RectTransform : public Component {
 public:
     /// Fractions of the parent's rectangle. Where they differ on an axis, the rectangle stretches with its parent.
     struct Anchors {
+        Vec2 Middle() const { return (min + max) / 2; }
+
         Vec2 min{0.5f, 0.5f};
         Vec2 max{0.5f, 0.5f};
+    };
+    struct PivotPoint {
+        Vec2 fraction;
     };
     /// The two views of the place, as they stood when they last agreed.
     struct Place {
@@ -35,11 +40,12 @@ public:
     /// What is added to the distance between the anchors: the size itself, on an axis that does not stretch.
     Vec2 SizeOffset() const { return m_sizeOffset; }
     void SetSizeOffset(Vec2 offset) { m_sizeOffset = offset; }
+    bool Stretches() const { return m_anchors.min != m_anchors.max; }
     Vec2 Size() const;
-    void SetSize(Vec2 size) { m_sizeOffset += size - Size(); }
+    void SetSize(Vec2 size);
     /// A fraction of the rectangle. Unless it is authored it lies at the anchors, so that a corner is placed by its
     /// corner.
-    Vec2 Pivot() const { return m_pivot.value_or((m_anchors.min + m_anchors.max) / 2); }
+    Vec2 Pivot() const { return m_pivot ? m_pivot->fraction : m_anchors.Middle(); }
 
     /// In the object's own coordinates.
     Rect Area() const;
@@ -61,7 +67,7 @@ private:
     Vec2 AnchorPoint() const;
 
     Anchors m_anchors;
-    std::optional<Vec2> m_pivot;
+    std::optional<PivotPoint> m_pivot;
     Place m_place;
     Vec2 m_sizeOffset;
     std::optional<Vec2> m_slot;

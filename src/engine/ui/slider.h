@@ -19,7 +19,9 @@ public:
     Event<float> changeEvent;
 
 private:
+    void OnAuthor() override;
     void OnHold(Vec2 point) override;
+    bool TakesDrag(Vec2 /*canvasUnits*/) const override { return true; }
     void OnLateUpdate() override { ShowValue(); }
     void ShowValue() const;
 
