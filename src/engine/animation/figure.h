@@ -40,6 +40,7 @@ private:
     Bone(Figure& figure, int index);
 
     Ref<Figure> m_figure;
+    const FigureData* m_data = nullptr;  ///< What the figure was when the bone was found.
     int m_index = 0;
 };
 
@@ -110,6 +111,7 @@ private:
 
     void Advance();
     void Dress();
+    void PlayFirstAnimation();
     const Animation* FindAnimation(std::string_view name) const;
     const Skeleton& Posed() const;
     /// From the figure's art pixels to the scene.
@@ -119,6 +121,7 @@ private:
     std::vector<std::string> m_skins;
     std::string m_firstAnimation;
     bool m_firstLoops = true;
+    std::weak_ptr<Playback> m_firstPlayback;
 
     std::unique_ptr<Tracks> m_tracks;
     std::unique_ptr<Skeleton> m_skeleton;
