@@ -65,6 +65,7 @@ public:
     Data& Push(Data item);
     Data& Set(std::string_view key, Data value);
     void Erase(std::string_view key);
+    std::vector<Entry> TakeEntries() { return std::exchange(m_entries, {}); }
     /// Maps merge key by key, where null removes the key; anything else replaces.
     void Merge(const Data& overrides);
 

@@ -70,7 +70,7 @@ private:
     friend class Cloner;
     friend class Object;
     friend class Physics;
-    friend class Scheduler;
+    friend struct RoutineTask;
     friend class TreeBuilder;
     friend class World;
 

@@ -22,8 +22,10 @@ public:
     void await_resume() const {}
 
 private:
+    friend class Scheduler;
+
     Kind m_kind;
-    float m_seconds = 0;
+    double m_seconds = 0;
     std::function<bool()> m_condition;
 };
 

@@ -89,7 +89,7 @@ private:
     friend void DestroyNow(ObjectArg object);
 
     enum Hook : std::uint8_t { kStep = 1, kUpdate = 2, kLate = 4 };
-    struct Doom {
+    struct Sentence {
         Ref<Object> object;
         float delay;
     };
@@ -100,6 +100,7 @@ private:
     void RefreshActivity(Object& object);
     void RefreshRunning(Component& component);
     void RunHooks(std::vector<Ref<Component>>& list, Hook hook, void (Component::*call)());
+    void Doom(Object& object, float delay);
     void Remove(Object& object);
     void CloseScene(bool survivorsToo);
 
@@ -110,7 +111,7 @@ private:
     std::vector<Ref<Component>> m_stepping;
     std::vector<Ref<Component>> m_updating;
     std::vector<Ref<Component>> m_lateUpdating;
-    std::vector<Doom> m_dooms;
+    std::vector<Sentence> m_dooms;
     Ref<Object> m_releasedScene;
     std::string m_sceneName;
     bool m_closing = false;

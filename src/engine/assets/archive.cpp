@@ -1,0 +1,86 @@
+#include "engine/assets/archive.h"
+
+#include <memory>
+
+#include <fmt/core.h>
+#include <zip.h>
+
+namespace stone::archive {
+namespace {
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using Member = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+constexpr zip_uint64_t kLargestMember = 64 << 20;
+/// Every member carries this date, so that the same library gives the same bytes.
+constexpr time_t kMemberDate = 946'728'000;
+
+void Expect(bool sound, std::string_view reason) {
+    if (!sound) throw AssetError(std::string(reason));
+}
+
+/// The caller's `source` stays usable after the zip is closed.
+Zip OpenZip(const Source& source, int flags) {
+    Zip zip(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr, zip_discard);
+    Expect(zip != nullptr, "it is not an archive");
+    zip_source_keep(source.get());
+    return zip;
+}
+
+}  // namespace
+
+Bytes Write(const Data& library) {
+    constexpr std::string_view kFailure = "the archive could not be written";
+    const Source source(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+    Zip zip = OpenZip(source, ZIP_TRUNCATE);
+
+    std::vector<Bytes> members;  // Read only when the zip is closed.
+    for (const auto& [kind, entries] : library.Entries()) {
+        for (const auto& [name, data] : entries.Entries()) {
+            const Bytes& bytes = members.emplace_back(data.Encode());
+            zip_source_t* content = zip_source_buffer(zip.get(), bytes.data(), bytes.size(), 0);
+            const zip_int64_t index = zip_file_add(zip.get(), fmt::format("{}/{}", kind, name).c_str(), content, 0);
+            Expect(index >= 0 && zip_file_set_mtime(zip.get(), index, kMemberDate, 0) == 0, kFailure);
+        }
+    }
+    Expect(zip_close(zip.release()) == 0, kFailure);
+
+    // A zip without members is written as nothing at all.
+    zip_stat_t stat;
+    if (members.empty()) return {};
+    Expect(zip_source_stat(source.get(), &stat) == 0 && zip_source_open(source.get()) == 0, kFailure);
+    Bytes bytes(stat.size);
+    Expect(zip_source_read(source.get(), bytes.data(), bytes.size()) == static_cast<zip_int64_t>(bytes.size()), kFailure);
+    zip_source_close(source.get());
+    return bytes;
+}
+
+Data Open(std::span<const std::uint8_t> bytes) {
+    constexpr std::string_view kDamaged = "the archive is damaged";
+    const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+    const Zip zip = OpenZip(source, ZIP_RDONLY | ZIP_CHECKCONS);
+
+    Data library(Data::Kind::Map);
+    for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
+        zip_stat_t stat;
+        Expect(zip_stat_index(zip.get(), index, 0, &stat) == 0 && stat.size <= kLargestMember, kDamaged);
+        const Member member(zip_fopen_index(zip.get(), index, 0), zip_fclose);
+        // The checksum is only verified by a read that reaches past the end.
+        Bytes content(stat.size + 1);
+        Expect(member && zip_fread(member.get(), content.data(), content.size()) == static_cast<zip_int64_t>(stat.size) &&
+                   zip_fread(member.get(), &content.back(), 1) == 0,
+               kDamaged);
+        content.pop_back();
+
+        const std::string_view path = stat.name;
+        const std::size_t slash = path.find('/');
+        Expect(slash != std::string_view::npos, kDamaged);
+        const std::string_view kind = path.substr(0, slash);
+        Data* entries = library.Find(kind);
+        (entries ? *entries : library.Set(kind, {})).Set(path.substr(slash + 1), Data::Decode(content));
+    }
+    return library;
+}
+
+}  // namespace stone::archive

@@ -1,0 +1,87 @@
+#include "engine/assets/assets.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "engine/scene/component.h"
+#include "engine/scene/tree_builder.h"
+
+namespace stone {
+
+Assets::Assets(std::string folder) : m_folder(std::move(folder)) {}
+
+Assets::~Assets() = default;
+
+std::string Assets::PathOf(std::string_view file) const { return fmt::format("{}/{}", m_folder, file); }
+
+std::optional<Bytes> Assets::ReadFile(std::string_view file) const {
+    const std::string path = PathOf(file);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    Bytes bytes(size);
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+void Assets::Mount(Data library) {
+    for (auto& [kind, entries] : library.TakeEntries()) {
+        for (auto& [name, data] : entries.TakeEntries()) m_library[kind].try_emplace(std::move(name), std::move(data));
+    }
+}
+
+void Assets::MountLibraryFile() {
+    const std::optional<Bytes> bytes = ReadFile(kLibraryFile);
+    if (!bytes) throw AssetError(fmt::format("the game's assets are missing: cannot read {}", PathOf(kLibraryFile)));
+    try {
+        Mount(Data::Decode(*bytes));
+    } catch (const AssetError& error) {
+        throw AssetError(fmt::format("{}: {}", PathOf(kLibraryFile), error.what()));
+    }
+}
+
+const Data* Assets::FindData(std::string_view kind, std::string_view name) const {
+    const auto entries = m_library.find(kind);
+    if (entries == m_library.end()) return nullptr;
+    const auto entry = entries->second.find(name);
+    return entry == entries->second.end() ? nullptr : &entry->second;
+}
+
+std::vector<std::string> Assets::Names(std::string_view kind) const {
+    std::vector<std::string> names;
+    if (const auto entries = m_library.find(kind); entries != m_library.end()) {
+        for (const auto& entry : entries->second) names.push_back(entry.first);
+    }
+    return names;
+}
+
+const void* Assets::FindLoaded(std::type_index type, std::string_view kind, std::string_view name, Loader load) {
+    auto& loaded = m_loaded[type];
+    if (const auto known = loaded.find(name); known != loaded.end()) return known->second.get();
+    const Data* data = FindData(kind, name);
+    if (!data) return nullptr;
+    const std::string key(name);
+    return loaded.emplace(key, load(key, *data)).first->second.get();
+}
+
+Object* Assets::FindTree(std::string_view kind, std::string_view name) {
+    const Data* data = FindData(kind, name);
+    if (!data) return nullptr;
+    if (const auto known = m_trees.find(data); known != m_trees.end()) return known->second.get();
+
+    // The tree is known before its fields are read, so that templates may refer to themselves and to each other.
+    TreeBuilder builder(*data);
+    Object* root = m_trees.emplace(data, builder.BuildObjects(name)).first->second.get();
+    try {
+        builder.ReadFields();
+    } catch (const AssetError&) {
+        m_trees.erase(data);
+        throw;
+    }
+    return root;
+}
+
+}  // namespace stone

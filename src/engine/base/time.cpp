@@ -1,0 +1,31 @@
+#include "engine/base/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stone {
+namespace {
+
+constexpr float kLongestFrame = 6 * Time::kStep;
+constexpr float kSnap = 0.002f;
+constexpr double kRounding = 1e-6;
+
+}  // namespace
+
+void Time::BeginFrame(float realSeconds) {
+    const float wholeSteps = std::max(1.0f, std::round(realSeconds / kStep)) * kStep;
+    m_realDelta = std::clamp(std::abs(realSeconds - wholeSteps) < kSnap ? wholeSteps : realSeconds, 0.0f, kLongestFrame);
+    m_delta = m_realDelta * m_scale;
+    m_realNow += m_realDelta;
+    m_now += m_delta;
+    m_unstepped += m_delta;
+    ++m_frame;
+}
+
+bool Time::NextStep() {
+    m_inStep = m_unstepped >= kStep - kRounding;
+    if (m_inStep) m_unstepped = std::max(0.0, m_unstepped - kStep);
+    return m_inStep;
+}
+
+}  // namespace stone

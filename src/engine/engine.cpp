@@ -1,0 +1,64 @@
+#include "engine/engine.h"
+
+#include "engine/animation/tween_system.h"
+#include "engine/assets/assets.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/type_info.h"
+#include "engine/scene/world.h"
+
+namespace stone {
+
+/// Destroyed from the bottom up: the systems outlive the scene's objects and the templates.
+struct Engine::Systems {
+    Systems(std::string assetFolder, std::uint64_t seed) : random(seed), assets(std::move(assetFolder)) {}
+
+    Time time;
+    Random random;
+    Input input;
+    Registry registry;
+    Scheduler routines;
+    TweenSystem tweens;
+
+    Assets assets;
+    World world;
+};
+
+Engine::Engine(std::string assetFolder, std::uint64_t seed) : m_systems(std::make_unique<Systems>(std::move(assetFolder), seed)) {
+    RegisterEngineComponents(m_systems->registry);
+}
+
+Engine::~Engine() { m_systems->world.Clear(); }
+
+void Engine::Frame(float realSeconds, [[maybe_unused]] bool draw) {
+    Systems& systems = *m_systems;
+    World& world = systems.world;
+
+    systems.time.BeginFrame(realSeconds);
+    systems.input.BeginFrame();
+    // (interface events)
+
+    world.RunStartHooks();
+    while (systems.time.NextStep()) {
+        world.RunStepHooks();
+        // (physics step)
+        systems.routines.RunAfterStep();
+        world.RunStartHooks();
+    }
+
+    world.RunUpdateHooks();
+    // (skeletons)
+    systems.routines.RunFrame();
+    systems.tweens.Update();
+
+    world.RunStartHooks();
+    world.RunLateHooks();
+    // (layout, sound, drawing)
+
+    systems.routines.RunEndOfFrame();
+    world.EndFrame();
+}
+
+}  // namespace stone
