@@ -12,13 +12,16 @@ namespace stone {
 
 Game::Game(std::string assetFolder, std::uint64_t seed) : m_engine(std::move(assetFolder), seed) {
     Application::Get().identifier = "org.stonerealm.game";
-    for (const auto add : {RegisterCoreComponents, RegisterLevelComponents, RegisterEnemyComponents, RegisterObjectComponents,
-                           RegisterBossComponents, RegisterChallengeComponents, RegisterHomeComponents, RegisterServiceComponents}) {
+    for (const auto add :
+         {RegisterCoreComponents, RegisterLevelComponents, RegisterEnemyComponents, RegisterObjectComponents,
+          RegisterBossComponents, RegisterChallengeComponents, RegisterHomeComponents, RegisterServiceComponents}) {
         add(Registry::Get());
     }
 }
 
-Game::~Game() { Application::Get().quitEvent.Raise(); }
+Game::~Game() {
+    Application::Get().quitEvent.Raise();
+}
 
 void Game::Launch() {
     Assets::Get().MountLibraryFile();

@@ -26,11 +26,14 @@ struct Engine::Systems {
     World world;
 };
 
-Engine::Engine(std::string assetFolder, std::uint64_t seed) : m_systems(std::make_unique<Systems>(std::move(assetFolder), seed)) {
+Engine::Engine(std::string assetFolder, std::uint64_t seed)
+    : m_systems(std::make_unique<Systems>(std::move(assetFolder), seed)) {
     RegisterEngineComponents(m_systems->registry);
 }
 
-Engine::~Engine() { m_systems->world.Clear(); }
+Engine::~Engine() {
+    m_systems->world.Clear();
+}
 
 void Engine::Frame(float realSeconds, [[maybe_unused]] bool draw) {
     Systems& systems = *m_systems;

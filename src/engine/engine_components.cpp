@@ -1,10 +1,11 @@
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
 
-void RegisterEngineComponents([[maybe_unused]] Registry& registry) {
-    // One line a family: registry.Add<First, Second>();
+void RegisterEngineComponents(Registry& registry) {
+    registry.Add<AudioSource>();
 }
 
 }  // namespace stone

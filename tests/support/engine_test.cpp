@@ -58,7 +58,9 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
     return condition();
 }
 
-void PrintTo(const Vec2& vector, std::ostream* stream) { *stream << fmt::format("({}, {})", vector.x, vector.y); }
+void PrintTo(const Vec2& vector, std::ostream* stream) {
+    *stream << fmt::format("({}, {})", vector.x, vector.y);
+}
 
 testing::AssertionResult IsNear(Vec2 actual, Vec2 expected, float tolerance) {
     return testing::AssertionResult(Distance(actual, expected) <= tolerance)

@@ -28,7 +28,9 @@ void WriteAtomically(const fs::path& file, const Bytes& content) {
 }  // namespace
 
 Build::Build(fs::path sourceFolder, fs::path outputFolder, fs::path cacheFolder)
-    : m_sourceFolder(std::move(sourceFolder)), m_outputFolder(std::move(outputFolder)), m_cacheFolder(std::move(cacheFolder)) {}
+    : m_sourceFolder(std::move(sourceFolder)),
+      m_outputFolder(std::move(outputFolder)),
+      m_cacheFolder(std::move(cacheFolder)) {}
 
 std::vector<fs::path> Build::Sources(std::string_view folder, std::string_view extension) const {
     std::vector<fs::path> files;
@@ -54,7 +56,8 @@ Bytes Build::Cached(std::initializer_list<std::string_view> inputs, const std::f
     std::string key;
     for (const std::string_view input : inputs) key += fmt::format("{}:{}", input.size(), input);
     char digest[MD5_DIGEST_STRING_LENGTH];
-    const fs::path file = m_cacheFolder / MD5Data(reinterpret_cast<const std::uint8_t*>(key.data()), key.size(), digest);
+    const fs::path file =
+        m_cacheFolder / MD5Data(reinterpret_cast<const std::uint8_t*>(key.data()), key.size(), digest);
     if (fs::exists(file)) return ReadBytes(file);
     Bytes made = make();
     WriteAtomically(file, made);
@@ -74,7 +77,8 @@ void Build::AddEntry(std::string_view kind, const std::string& name, Data data) 
     if (!entries) entries = &m_library.Set(kind, {});
     if (const Data* other = entries->Find(name)) {
         const Origin& first = other->Where();
-        data.Fail(fmt::format("'{}' is among the {} already ({}:{})", name, kind, first.file ? *first.file : "", first.line));
+        data.Fail(
+            fmt::format("'{}' is among the {} already ({}:{})", name, kind, first.file ? *first.file : "", first.line));
     }
     entries->Set(name, std::move(data));
 }
@@ -113,7 +117,8 @@ void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>
         }
     };
     {
-        std::vector<std::jthread> workers(std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
+        std::vector<std::jthread> workers(
+            std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
         for (std::jthread& worker : workers) worker = std::jthread(work);
     }
     for (const std::exception_ptr& fault : faults) {

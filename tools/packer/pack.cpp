@@ -8,6 +8,7 @@
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "packer/sound_step.h"
 
 namespace stone::packer {
 namespace {
@@ -51,7 +52,9 @@ void Check(Faults& faults) {
     for (const std::string& name : assets.Names("scenes")) Try(faults, [&] { assets.FindScene(name); });
 }
 
-void WriteLibrary(Build& build) { build.WriteFile(std::string(Assets::kLibraryFile), build.Library().Encode()); }
+void WriteLibrary(Build& build) {
+    build.WriteFile(std::string(Assets::kLibraryFile), build.Library().Encode());
+}
 
 }  // namespace
 
@@ -61,6 +64,7 @@ std::vector<std::string> Pack(Build& build) {
 
     Faults faults;
     for (const auto step : {
+             PackSounds,
              PackRecords,
              WriteLibrary,
          }) {

@@ -6,13 +6,27 @@ namespace stone {
 namespace {
 
 // Each family is written once, as the curve that eases in.
-float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
-float Quad(float t) { return t * t; }
-float Cubic(float t) { return t * t * t; }
-float Quart(float t) { return t * t * t * t; }
-float Expo(float t) { return (std::exp2(10 * t) - 1) / 1023; }
-float Back(float t) { return t * t * (2.70158f * t - 1.70158f); }
-float Elastic(float t) { return Expo(t) * std::cos((1 - t) * 2 * kPi / 0.3f); }
+float Sine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+float Quart(float t) {
+    return t * t * t * t;
+}
+float Expo(float t) {
+    return (std::exp2(10 * t) - 1) / 1023;
+}
+float Back(float t) {
+    return t * t * (2.70158f * t - 1.70158f);
+}
+float Elastic(float t) {
+    return Expo(t) * std::cos((1 - t) * 2 * kPi / 0.3f);
+}
 
 float Bounce(float t) {
     // Parabolas of width 1/11, 2/11, 4/11 and (half of) 8/11, each four times as high as the one before.
@@ -22,8 +36,12 @@ float Bounce(float t) {
     return (t - start) * (start + width - t) * 121 / 16;
 }
 
-float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
-float InOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float Out(float (*in)(float), float t) {
+    return 1 - in(1 - t);
+}
+float InOut(float (*in)(float), float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 }  // namespace
 

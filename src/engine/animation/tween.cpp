@@ -27,7 +27,8 @@ Tween Drive(Object& object, Property property, float duration, Curve curve) {
 }
 
 Tween Both(Object& object, Property property, Vec2 end, float duration) {
-    return Drive(object, property, duration, [end](Vec2 start) { return [=](float t) { return t == 1 ? end : Lerp(start, end, t); }; });
+    return Drive(object, property, duration,
+                 [end](Vec2 start) { return [=](float t) { return t == 1 ? end : Lerp(start, end, t); }; });
 }
 
 /// Leaves the other axis to whoever else moves it.
@@ -41,7 +42,8 @@ Tween Axis(Object& object, Property property, float Vec2::*axis, float end, floa
     return To(object, get, set, end, duration);
 }
 
-Tween Turning(Object& object, float (Object::*get)() const, void (Object::*set)(float), float end, float duration, Turn turn) {
+Tween Turning(Object& object, float (Object::*get)() const, void (Object::*set)(float), float end, float duration,
+              Turn turn) {
     return Custom(object, duration, [=, &object]() -> Apply {
         const float start = (object.*get)();
         const float sweep = turn == Turn::Shortest ? DeltaAngle(start, end) : end - start;
@@ -93,7 +95,8 @@ Tween Custom(const Trackable& target, float duration, std::function<Apply()> beg
 }
 
 Tween Value(const Trackable& target, float from, float to, float duration, std::function<void(float)> set) {
-    return To(target, [from] { return from; }, std::move(set), to, duration);
+    return To(
+        target, [from] { return from; }, std::move(set), to, duration);
 }
 
 Tween Count(const Trackable& target, int from, int to, float duration, std::function<void(int)> set) {
@@ -106,25 +109,45 @@ Tween Timer(const Trackable& target, float duration) {
     return Value(target, 0, 1, duration, [](float) {});
 }
 
-Tween Move(ObjectArg object, Vec2 end, float duration) { return Both(*object, kPosition, end, duration); }
+Tween Move(ObjectArg object, Vec2 end, float duration) {
+    return Both(*object, kPosition, end, duration);
+}
 
-Tween MoveX(ObjectArg object, float x, float duration) { return Axis(*object, kPosition, &Vec2::x, x, duration); }
+Tween MoveX(ObjectArg object, float x, float duration) {
+    return Axis(*object, kPosition, &Vec2::x, x, duration);
+}
 
-Tween MoveY(ObjectArg object, float y, float duration) { return Axis(*object, kPosition, &Vec2::y, y, duration); }
+Tween MoveY(ObjectArg object, float y, float duration) {
+    return Axis(*object, kPosition, &Vec2::y, y, duration);
+}
 
-Tween LocalMove(ObjectArg object, Vec2 end, float duration) { return Both(*object, kLocalPosition, end, duration); }
+Tween LocalMove(ObjectArg object, Vec2 end, float duration) {
+    return Both(*object, kLocalPosition, end, duration);
+}
 
-Tween LocalMoveX(ObjectArg object, float x, float duration) { return Axis(*object, kLocalPosition, &Vec2::x, x, duration); }
+Tween LocalMoveX(ObjectArg object, float x, float duration) {
+    return Axis(*object, kLocalPosition, &Vec2::x, x, duration);
+}
 
-Tween LocalMoveY(ObjectArg object, float y, float duration) { return Axis(*object, kLocalPosition, &Vec2::y, y, duration); }
+Tween LocalMoveY(ObjectArg object, float y, float duration) {
+    return Axis(*object, kLocalPosition, &Vec2::y, y, duration);
+}
 
-Tween Scale(ObjectArg object, Vec2 end, float duration) { return Both(*object, kScale, end, duration); }
+Tween Scale(ObjectArg object, Vec2 end, float duration) {
+    return Both(*object, kScale, end, duration);
+}
 
-Tween Scale(ObjectArg object, float end, float duration) { return Scale(object, {end, end}, duration); }
+Tween Scale(ObjectArg object, float end, float duration) {
+    return Scale(object, {end, end}, duration);
+}
 
-Tween ScaleX(ObjectArg object, float x, float duration) { return Axis(*object, kScale, &Vec2::x, x, duration); }
+Tween ScaleX(ObjectArg object, float x, float duration) {
+    return Axis(*object, kScale, &Vec2::x, x, duration);
+}
 
-Tween ScaleY(ObjectArg object, float y, float duration) { return Axis(*object, kScale, &Vec2::y, y, duration); }
+Tween ScaleY(ObjectArg object, float y, float duration) {
+    return Axis(*object, kScale, &Vec2::y, y, duration);
+}
 
 Tween Rotate(ObjectArg object, float degrees, float duration, Turn turn) {
     return Turning(*object, &Object::Rotation, &Object::SetRotation, degrees, duration, turn);
@@ -168,11 +191,13 @@ Tween ShakeRotation(ObjectArg object, float duration, float degrees, int vibrato
 }
 
 Tween PunchPosition(ObjectArg object, Vec2 punch, float duration, int vibrato) {
-    return Wobble(*object, kLocalPosition, duration, [=](float t) { return punch * Swing(t, duration, static_cast<float>(vibrato)); });
+    return Wobble(*object, kLocalPosition, duration,
+                  [=](float t) { return punch * Swing(t, duration, static_cast<float>(vibrato)); });
 }
 
 Tween PunchScale(ObjectArg object, Vec2 punch, float duration, int vibrato) {
-    return Wobble(*object, kScale, duration, [=](float t) { return punch * Swing(t, duration, static_cast<float>(vibrato)); });
+    return Wobble(*object, kScale, duration,
+                  [=](float t) { return punch * Swing(t, duration, static_cast<float>(vibrato)); });
 }
 
 void Kill(const Trackable* target) {

@@ -153,7 +153,9 @@ bool Tween::IsAlive() const {
     return state && state->IsAlive();
 }
 
-bool Tween::IsPlaying() const { return IsAlive() && m_state.lock()->playing; }
+bool Tween::IsPlaying() const {
+    return IsAlive() && m_state.lock()->playing;
+}
 
 float Tween::Elapsed() const {
     const auto state = m_state.lock();
@@ -191,6 +193,8 @@ void Tween::Restart() const {
     });
 }
 
-void Tween::await_suspend(std::coroutine_handle<> waiter) const { m_state.lock()->waiter = Scheduler::Get().Park(waiter); }
+void Tween::await_suspend(std::coroutine_handle<> waiter) const {
+    m_state.lock()->waiter = Scheduler::Get().Park(waiter);
+}
 
 }  // namespace stone

@@ -51,7 +51,8 @@ Bytes Write(const Data& library) {
     if (members.empty()) return {};
     Expect(zip_source_stat(source.get(), &stat) == 0 && zip_source_open(source.get()) == 0, kFailure);
     Bytes bytes(stat.size);
-    Expect(zip_source_read(source.get(), bytes.data(), bytes.size()) == static_cast<zip_int64_t>(bytes.size()), kFailure);
+    Expect(zip_source_read(source.get(), bytes.data(), bytes.size()) == static_cast<zip_int64_t>(bytes.size()),
+           kFailure);
     zip_source_close(source.get());
     return bytes;
 }
@@ -68,7 +69,8 @@ Data Open(std::span<const std::uint8_t> bytes) {
         const Member member(zip_fopen_index(zip.get(), index, 0), zip_fclose);
         // The checksum is only verified by a read that reaches past the end.
         Bytes content(stat.size + 1);
-        Expect(member && zip_fread(member.get(), content.data(), content.size()) == static_cast<zip_int64_t>(stat.size) &&
+        Expect(member &&
+                   zip_fread(member.get(), content.data(), content.size()) == static_cast<zip_int64_t>(stat.size) &&
                    zip_fread(member.get(), &content.back(), 1) == 0,
                kDamaged);
         content.pop_back();

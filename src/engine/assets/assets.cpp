@@ -14,7 +14,9 @@ Assets::Assets(std::string folder) : m_folder(std::move(folder)) {}
 
 Assets::~Assets() = default;
 
-std::string Assets::PathOf(std::string_view file) const { return fmt::format("{}/{}", m_folder, file); }
+std::string Assets::PathOf(std::string_view file) const {
+    return fmt::format("{}/{}", m_folder, file);
+}
 
 std::optional<Bytes> Assets::ReadFile(std::string_view file) const {
     const std::string path = PathOf(file);

@@ -38,7 +38,9 @@ Data Data::Scalar(std::string text, Origin origin) {
     return data;
 }
 
-Data Data::Number(double value, Origin origin) { return Scalar(fmt::format("{:.9g}", value), origin); }
+Data Data::Number(double value, Origin origin) {
+    return Scalar(fmt::format("{:.9g}", value), origin);
+}
 
 const std::string& Data::Text() const {
     if (!IsScalar()) Fail("expected a single value");
@@ -77,7 +79,9 @@ const Data* Data::Find(std::string_view key) const {
     return entry == m_entries.end() ? nullptr : &entry->second;
 }
 
-Data* Data::Find(std::string_view key) { return const_cast<Data*>(std::as_const(*this).Find(key)); }
+Data* Data::Find(std::string_view key) {
+    return const_cast<Data*>(std::as_const(*this).Find(key));
+}
 
 const Data& Data::At(std::string_view key) const {
     const Data* value = Find(key);

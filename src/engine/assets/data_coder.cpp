@@ -112,8 +112,12 @@ private:
     std::vector<const std::string*> m_files{nullptr};
 };
 
-Bytes Data::Encode() const { return DataCoder().Encode(*this); }
+Bytes Data::Encode() const {
+    return DataCoder().Encode(*this);
+}
 
-Data Data::Decode(std::span<const std::uint8_t> bytes) { return DataCoder(bytes).Decode(); }
+Data Data::Decode(std::span<const std::uint8_t> bytes) {
+    return DataCoder(bytes).Decode();
+}
 
 }  // namespace stone

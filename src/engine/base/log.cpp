@@ -12,11 +12,15 @@ Sink& CurrentSink() {
     return sink;
 }
 
-void Print(Level level, std::string_view line) { fmt::print(stderr, "{}: {}\n", NameOf(level), line); }
+void Print(Level level, std::string_view line) {
+    fmt::print(stderr, "{}: {}\n", NameOf(level), line);
+}
 
 }  // namespace
 
-Sink SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+Sink SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
 
 std::string_view NameOf(Level level) {
     switch (level) {

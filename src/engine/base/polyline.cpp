@@ -4,7 +4,8 @@ namespace stone {
 
 Polyline::Polyline(std::vector<Vec2> points) : m_points(std::move(points)), m_distances{0} {
     m_points.erase(std::unique(m_points.begin(), m_points.end()), m_points.end());
-    for (std::size_t i = 1; i < m_points.size(); ++i) m_distances.push_back(Length() + Distance(m_points[i - 1], m_points[i]));
+    for (std::size_t i = 1; i < m_points.size(); ++i)
+        m_distances.push_back(Length() + Distance(m_points[i - 1], m_points[i]));
 }
 
 std::size_t Polyline::SegmentEnd(float progress) const {
@@ -35,7 +36,8 @@ std::vector<Vec2> CurveThrough(const std::vector<Vec2>& stops, bool closed) {
         const Vec2 arrive = (stop(i + 2) - stop(i)) / 2;
         for (int sample = 0; sample < kSamples; ++sample) {
             const float t = static_cast<float>(sample) / kSamples;
-            points.push_back(stop(i) + (leave + (span * 3 - leave * 2 - arrive + (leave + arrive - span * 2) * t) * t) * t);
+            points.push_back(stop(i) +
+                             (leave + (span * 3 - leave * 2 - arrive + (leave + arrive - span * 2) * t) * t) * t);
         }
     }
     points.push_back(stops.back());

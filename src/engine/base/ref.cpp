@@ -34,7 +34,8 @@ void Trackable::Expire() {
 }
 
 std::string ReadableName(const char* mangled) {
-    const std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
     std::string_view name = text ? text.get() : mangled;
     if (name.ends_with('*')) name.remove_suffix(1);
     if (const auto scope = name.rfind("::"); scope != std::string_view::npos) name.remove_prefix(scope + 2);

@@ -14,7 +14,8 @@ constexpr double kRounding = 1e-6;
 
 void Time::BeginFrame(float realSeconds) {
     const float wholeSteps = std::max(1.0f, std::round(realSeconds / kStep)) * kStep;
-    m_realDelta = std::clamp(std::abs(realSeconds - wholeSteps) < kSnap ? wholeSteps : realSeconds, 0.0f, kLongestFrame);
+    m_realDelta =
+        std::clamp(std::abs(realSeconds - wholeSteps) < kSnap ? wholeSteps : realSeconds, 0.0f, kLongestFrame);
     m_delta = m_realDelta * m_scale;
     m_realNow += m_realDelta;
     m_now += m_delta;

@@ -10,11 +10,17 @@ void Input::SetKey(Key key, bool down) {
     if (down) m_pressedSinceFrame[Index(key)] = true;
 }
 
-void Input::BeginTouch(int id, Vec2 position) { m_pendingTouches.push_back({id, position, Touch::Phase::Began}); }
+void Input::BeginTouch(int id, Vec2 position) {
+    m_pendingTouches.push_back({id, position, Touch::Phase::Began});
+}
 
-void Input::MoveTouch(int id, Vec2 position) { m_pendingTouches.push_back({id, position, Touch::Phase::Held}); }
+void Input::MoveTouch(int id, Vec2 position) {
+    m_pendingTouches.push_back({id, position, Touch::Phase::Held});
+}
 
-void Input::EndTouch(int id, Vec2 position) { m_pendingTouches.push_back({id, position, Touch::Phase::Ended}); }
+void Input::EndTouch(int id, Vec2 position) {
+    m_pendingTouches.push_back({id, position, Touch::Phase::Ended});
+}
 
 void Input::ReleaseAll() {
     m_down.reset();

@@ -53,13 +53,21 @@ void Codec<Binding>::Read(Binding& value, const Data& data, Object* scope) {
     value.target = target;
 }
 
-void ReadPlain(bool& value, const Data& data) { value = data.Bool(); }
+void ReadPlain(bool& value, const Data& data) {
+    value = data.Bool();
+}
 
-void ReadPlain(int& value, const Data& data) { value = data.Int(); }
+void ReadPlain(int& value, const Data& data) {
+    value = data.Int();
+}
 
-void ReadPlain(float& value, const Data& data) { value = data.Float(); }
+void ReadPlain(float& value, const Data& data) {
+    value = data.Float();
+}
 
-void ReadPlain(std::string& value, const Data& data) { value = data.Text(); }
+void ReadPlain(std::string& value, const Data& data) {
+    value = data.Text();
+}
 
 void ReadPlain(Vec2& value, const Data& data) {
     if (data.IsScalar()) {

@@ -15,7 +15,9 @@ Routine CallAfter(float seconds, std::function<void()> action) {
 
 }  // namespace
 
-void Component::Describe(Schema<Component>& schema) { schema.Field("enabled", &Component::m_enabled); }
+void Component::Describe(Schema<Component>& schema) {
+    schema.Field("enabled", &Component::m_enabled);
+}
 
 void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;
@@ -31,18 +33,28 @@ void Component::Restart(RoutineHandle& slot, Routine routine) {
     slot = Start(std::move(routine));
 }
 
-void Component::StopAllRoutines() { ++m_routineEpoch; }
+void Component::StopAllRoutines() {
+    ++m_routineEpoch;
+}
 
 RoutineHandle Component::After(float seconds, std::function<void()> action) {
     return Start(CallAfter(seconds, std::move(action)));
 }
 
-void Component::Refuse(const std::string& reason) { throw TemplateRefusal(reason); }
+void Component::Refuse(const std::string& reason) {
+    throw TemplateRefusal(reason);
+}
 
-void Component::OnStep() { m_unusedHooks |= World::kStep; }
+void Component::OnStep() {
+    m_unusedHooks |= World::kStep;
+}
 
-void Component::OnUpdate() { m_unusedHooks |= World::kUpdate; }
+void Component::OnUpdate() {
+    m_unusedHooks |= World::kUpdate;
+}
 
-void Component::OnLateUpdate() { m_unusedHooks |= World::kLate; }
+void Component::OnLateUpdate() {
+    m_unusedHooks |= World::kLate;
+}
 
 }  // namespace stone

@@ -23,6 +23,8 @@ Layer::Layer(std::string_view name) {
     m_index = static_cast<std::uint8_t>(index);
 }
 
-std::string_view Layer::Name() const { return Names()[m_index]; }
+std::string_view Layer::Name() const {
+    return Names()[m_index];
+}
 
 }  // namespace stone

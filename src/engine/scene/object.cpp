@@ -20,7 +20,9 @@ Object::Object(std::string name) : m_name(std::move(name)) {}
 
 Object::~Object() = default;
 
-std::string Object::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
+std::string Object::Path() const {
+    return m_parent ? m_parent->Path() + "/" + m_name : m_name;
+}
 
 void Object::SetLayer(Layer layer) {
     m_layer = layer;
@@ -115,9 +117,13 @@ float Object::Rotation() const {
     return m_parent->Rotation() + (m_rotation == 0 ? 0 : m_rotation * MirrorSign(*m_parent));
 }
 
-Vec2 Object::Scale() const { return m_parent ? m_parent->Scale() * m_scale : m_scale; }
+Vec2 Object::Scale() const {
+    return m_parent ? m_parent->Scale() * m_scale : m_scale;
+}
 
-void Object::SetPosition(Vec2 position) { SetLocalPosition(m_parent ? m_parent->ToLocal(position) : position); }
+void Object::SetPosition(Vec2 position) {
+    SetLocalPosition(m_parent ? m_parent->ToLocal(position) : position);
+}
 
 void Object::SetRotation(float degrees) {
     SetLocalRotation(m_parent ? (degrees - m_parent->Rotation()) * MirrorSign(*m_parent) : degrees);

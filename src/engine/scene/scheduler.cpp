@@ -9,7 +9,11 @@ namespace stone {
 
 struct RoutineTask : std::enable_shared_from_this<RoutineTask> {
     RoutineTask(Component& component, Routine started, std::coroutine_handle<> frame)
-        : owner(component), epoch(component.m_routineEpoch), routine(std::move(started)), root(frame), innermost(frame) {}
+        : owner(component),
+          epoch(component.m_routineEpoch),
+          routine(std::move(started)),
+          root(frame),
+          innermost(frame) {}
 
     bool IsRunning() const { return !stopped && !root.done() && owner && owner->m_routineEpoch == epoch; }
 
@@ -23,7 +27,9 @@ struct RoutineTask : std::enable_shared_from_this<RoutineTask> {
     bool stopped = false;
 };
 
-void Wait::await_suspend(std::coroutine_handle<> waiter) { Scheduler::Get().Suspend(waiter, std::move(*this)); }
+void Wait::await_suspend(std::coroutine_handle<> waiter) {
+    Scheduler::Get().Suspend(waiter, std::move(*this));
+}
 
 bool RoutineHandle::IsRunning() const {
     const auto task = m_task.lock();

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kDeepestExtension = 64;
 
-bool NamesComponent(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
+bool NamesComponent(std::string_view key) {
+    return !key.empty() && key[0] >= 'A' && key[0] <= 'Z';
+}
 
 Data& Slot(Data& map, std::string_view key, const Origin& origin) {
     Data* present = map.Find(key);
@@ -17,7 +19,8 @@ Data& Slot(Data& map, std::string_view key, const Origin& origin) {
 }
 
 void Remove(Data& map, const std::string& key, const Data& removal) {
-    if (!map.Find(key)) removal.Fail(fmt::format("'{}' is empty and removes nothing; write {{}} for the defaults", key));
+    if (!map.Find(key))
+        removal.Fail(fmt::format("'{}' is empty and removes nothing; write {{}} for the defaults", key));
     map.Erase(key);
 }
 
@@ -101,7 +104,9 @@ void TreeBuilder::ReadFields() {
             }
         }
     };
-    forEach([](Component& each, const Data& fields) { each.Type().Read(dynamic_cast<void*>(&each), fields, &each.Owner()); });
+    forEach([](Component& each, const Data& fields) {
+        each.Type().Read(dynamic_cast<void*>(&each), fields, &each.Owner());
+    });
     forEach([](Component& each, const Data& fields) { each.Type().Check(dynamic_cast<void*>(&each), fields); });
     forEach([](Component& each, const Data&) { each.OnAuthor(); });
 }

@@ -30,7 +30,8 @@ void TypeInfo::Check(void* instance, const Data& data) const {
         const bool missing = field.required && !field.type->isSet(field.locate(instance));
         if (missing || (field.positive && !field.type->isPositive(field.locate(instance)))) {
             const Data* value = data.Find(field.name);
-            (value ? *value : data).Fail(fmt::format("{} of {} must {}", field.name, name, missing ? "be given" : "be above 0"));
+            (value ? *value : data)
+                .Fail(fmt::format("{} of {} must {}", field.name, name, missing ? "be given" : "be above 0"));
         }
     }
 }

@@ -9,7 +9,9 @@
 
 namespace stone {
 
-void HeldScene::Release() const { World::Get().m_releasedScene = m_scene; }
+void HeldScene::Release() const {
+    World::Get().m_releasedScene = m_scene;
+}
 
 World::World() = default;
 
@@ -127,11 +129,17 @@ void World::RunHooks(std::vector<Ref<Component>>& list, Hook hook, void (Compone
     }
 }
 
-void World::RunStepHooks() { RunHooks(m_stepping, kStep, &Component::OnStep); }
+void World::RunStepHooks() {
+    RunHooks(m_stepping, kStep, &Component::OnStep);
+}
 
-void World::RunUpdateHooks() { RunHooks(m_updating, kUpdate, &Component::OnUpdate); }
+void World::RunUpdateHooks() {
+    RunHooks(m_updating, kUpdate, &Component::OnUpdate);
+}
 
-void World::RunLateHooks() { RunHooks(m_lateUpdating, kLate, &Component::OnLateUpdate); }
+void World::RunLateHooks() {
+    RunHooks(m_lateUpdating, kLate, &Component::OnLateUpdate);
+}
 
 void World::Doom(Object& object, float delay) {
     if (object.m_dying) return;
@@ -171,7 +179,8 @@ void World::Remove(Object& object) {
 void World::CloseScene(bool survivorsToo) {
     m_closing = true;
     const auto goes = [survivorsToo](const auto& root) { return survivorsToo || !root->m_survives; };
-    for (auto root = std::ranges::find_if(m_roots, goes); root != m_roots.end(); root = std::ranges::find_if(m_roots, goes)) {
+    for (auto root = std::ranges::find_if(m_roots, goes); root != m_roots.end();
+         root = std::ranges::find_if(m_roots, goes)) {
         Remove(**root);
     }
     m_closing = false;
