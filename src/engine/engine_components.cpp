@@ -1,11 +1,10 @@
-#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
 
-void RegisterEngineComponents(Registry& registry) {
-    registry.Add<AudioSource>();
+void RegisterEngineComponents([[maybe_unused]] Registry& registry) {
+    // One line a family: registry.Add<First, Second>();
 }
 
 }  // namespace stone
