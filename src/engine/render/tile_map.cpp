@@ -1,0 +1,102 @@
+#include "engine/render/tile_map.h"
+
+#include <array>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/schema.h"
+
+namespace stone {
+namespace {
+
+char SymbolAt(const std::vector<std::string>& rows, int x, int y) {
+    if (y >= std::ssize(rows)) return TileMap::kEmpty;
+    const std::string& row = rows[rows.size() - 1 - y];
+    return x < std::ssize(row) ? row[x] : TileMap::kEmpty;
+}
+
+/// `colors` go round from the bottom left, counter-clockwise.
+void DrawQuad(DrawList& list, const Sprite& sprite, Vec2 pivot, const std::array<Color, 4>& colors,
+              const Affine& placement, const Paint& paint) {
+    static constexpr std::array kIndices{0, 1, 2, 0, 2, 3};
+    const Vec2 low = pivot + sprite.box.min / kPixelsPerUnit;
+    const Vec2 high = pivot + sprite.box.max / kPixelsPerUnit;
+    const Rect& uv = sprite.uv;
+    const std::array<Vertex, 4> vertices{{{low, uv.min, colors[0]},
+                                          {{high.x, low.y}, {uv.max.x, uv.min.y}, colors[1]},
+                                          {high, uv.max, colors[2]},
+                                          {{low.x, high.y}, {uv.min.x, uv.max.y}, colors[3]}}};
+    list.DrawMesh(sprite.texture, vertices, kIndices, placement, paint);
+}
+
+}  // namespace
+
+void TileMap::Describe(Schema<TileMap>& schema) {
+    schema.Extends<Renderer>();
+    schema.Field("origin", &TileMap::origin);
+    schema.Field("pictures", &TileMap::pictures);
+    schema.Field("tiles", &TileMap::tiles);
+    schema.Field("corners", &TileMap::corners);
+    schema.Field("shade", &TileMap::shade);
+    schema.Field("shadeColor", &TileMap::shadeColor);
+}
+
+void TileMap::OnAuthor() {
+    const auto check = [](const std::vector<std::string>& rows, char first, std::ptrdiff_t count) {
+        for (const std::string& row : rows) {
+            for (const char symbol : row) {
+                if (symbol != kEmpty && (symbol < first || symbol - first >= count)) {
+                    Refuse(std::string("'") + symbol + "' stands for nothing in this tile map");
+                }
+            }
+        }
+    };
+    check(tiles, kFirstPicture, std::ssize(pictures));
+    check(corners, kFirstPicture, std::ssize(pictures));
+    check(shade, '0', kDarkestShade + 1);
+}
+
+void TileMap::Draw(DrawList& list) {
+    if (color.a <= 0) return;
+    const Affine placement = Owner().Placement() * Affine{.origin = origin};
+    // Half a cell more, for the pictures on corners.
+    const Rect view = placement.Inverse().Bounds(list.View());
+    const Rect seen = Rect::Around(view.Center(), view.Size() + Vec2{1, 1}).Intersection({{}, {Width(), tiles.size()}});
+    const auto forEachSeen = [&](const std::vector<std::string>& rows, const auto& draw) {
+        for (int y = static_cast<int>(seen.min.y); static_cast<float>(y) <= seen.max.y; ++y) {
+            for (int x = static_cast<int>(seen.min.x); static_cast<float>(x) <= seen.max.x; ++x) {
+                if (const Sprite* sprite = PictureAt(rows, x, y)) draw(*sprite, x, y);
+            }
+        }
+    };
+
+    forEachSeen(tiles, [&](const Sprite& sprite, int x, int y) {
+        const std::array colors{ShadeAt(x, y), ShadeAt(x + 1, y), ShadeAt(x + 1, y + 1), ShadeAt(x, y + 1)};
+        DrawQuad(list, sprite, {x + 0.5, y + 0.5}, colors, placement,
+                 {.color = color, .opaque = sprite.opaque && color.a >= 1});
+    });
+    forEachSeen(corners, [&](const Sprite& sprite, int x, int y) {
+        DrawQuad(list, sprite, {x, y}, {}, placement, {color});
+    });
+}
+
+Rect TileMap::Bounds() const {
+    return Owner().Placement().Bounds({origin - Vec2{1, 1}, origin + Vec2{Width() + 1, tiles.size() + 1}});
+}
+
+const Sprite* TileMap::PictureAt(const std::vector<std::string>& rows, int x, int y) const {
+    const char symbol = SymbolAt(rows, x, y);
+    return symbol == kEmpty ? nullptr : pictures[symbol - kFirstPicture];
+}
+
+Color TileMap::ShadeAt(int x, int y) const {
+    const char digit = SymbolAt(shade, x, y);
+    return digit == kEmpty ? kWhite : Lerp(kWhite, shadeColor, static_cast<float>(digit - '0') / kDarkestShade);
+}
+
+int TileMap::Width() const {
+    std::size_t width = 0;
+    for (const std::string& row : tiles) width = std::max(width, row.size());
+    return static_cast<int>(width);
+}
+
+}  // namespace stone
