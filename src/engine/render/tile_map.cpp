@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "engine/render/draw_list.h"
 #include "engine/scene/schema.h"
 
@@ -45,7 +47,7 @@ void TileMap::OnAuthor() {
         for (const std::string& row : rows) {
             for (const char symbol : row) {
                 if (symbol != kEmpty && (symbol < first || symbol - first >= count)) {
-                    Refuse(std::string("'") + symbol + "' stands for nothing in this tile map");
+                    Refuse(fmt::format("'{}' stands for nothing in this tile map", symbol));
                 }
             }
         }
