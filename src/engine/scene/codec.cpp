@@ -35,6 +35,9 @@ Object& ResolveObject(const Data& data, Object* scope) {
     const bool isTemplate = text.starts_with('$');
     Object* object = isTemplate ? Assets::Get().FindTemplate(text.substr(1)) : FindNear(scope, text);
     if (!object) data.Fail(fmt::format("there is no {} '{}'", isTemplate ? "template" : "object", text));
+    // A clone would remap the reference to itself, which is not what "$" promises.
+    if (isTemplate && scope && scope->IsWithin(*object))
+        data.Fail("a template cannot name itself; a path gives the clone");
     return *object;
 }
 

@@ -1,0 +1,32 @@
+#include "engine/assets/archive.h"
+
+#include <gtest/gtest.h>
+
+#include "packer/build.h"
+
+namespace stone {
+namespace {
+
+const char* const kLibrary = "scenes:\n  Main: {children: {a: {position: [1, 2.5]}, b: ~}}\ntemplates: {c: text}";
+
+TEST(ArchiveTest, KeepsTheEntriesAndWhereTheyWereWritten) {
+    const Data library = archive::Open(archive::Write(packer::ParseYaml(kLibrary, "source.yaml")));
+    const Data& position = library.At("scenes").At("Main").At("children").At("a").At("position");
+    EXPECT_EQ(position.Items().at(1).Float(), 2.5f);
+    EXPECT_EQ(*position.Where().file, "source.yaml");
+    EXPECT_EQ(position.Where().line, 2);
+    EXPECT_EQ(library.At("templates").At("c").Text(), "text");
+}
+
+TEST(ArchiveTest, TruncatedBytesAreRefusedAtEveryLength) {
+    const Data library = packer::ParseYaml(kLibrary, "source.yaml");
+    const Bytes zipped = archive::Write(library);
+    const Bytes plain = library.Encode();
+    for (std::size_t size = 1; size < zipped.size(); ++size)
+        EXPECT_THROW(archive::Open({zipped.data(), size}), AssetError) << size;
+    for (std::size_t size = 0; size < plain.size(); ++size)
+        EXPECT_THROW(Data::Decode({plain.data(), size}), AssetError) << size;
+}
+
+}  // namespace
+}  // namespace stone
