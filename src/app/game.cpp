@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/game_components.h"
+#include "core/reset_core.h"
 #include "engine/assets/assets.h"
 #include "engine/base/application.h"
 #include "engine/scene/type_info.h"
@@ -12,6 +13,7 @@ namespace stone {
 
 Game::Game(std::string assetFolder, std::uint64_t seed) : m_engine(std::move(assetFolder), seed) {
     Application::Get().identifier = "org.stonerealm.game";
+    ResetCore();
     for (const auto add :
          {RegisterCoreComponents, RegisterLevelComponents, RegisterEnemyComponents, RegisterObjectComponents,
           RegisterBossComponents, RegisterChallengeComponents, RegisterHomeComponents, RegisterServiceComponents}) {

@@ -1,0 +1,154 @@
+#include "core/remote_config.h"
+
+#include "core/config/json_records.h"
+#include "core/config/store_config.h"
+#include "core/model/launch_values.h"
+#include "core/model/stored.h"
+#include "core/system_controller.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+#include "engine/scene/world.h"
+#include "engine/services/remote_config_service.h"
+#include "services/crashlytics_init.h"
+
+namespace stone {
+
+namespace {
+
+using Config = RemoteConfig;
+
+constexpr auto kForcePlayBegin = "FORCE_PLAY_BEGIN";
+constexpr auto kTimeDelayNothanks = "TIME_DELAY_NOTHANKS";
+constexpr auto kTimeTryWeaponChallenge = "TIME_TRY_WEAPON_CHALLENGE";
+constexpr auto kMapSortOrder = "MAP_SORT_ORDER";
+constexpr auto kSpecialShop = "SHOW_SPECIAL_SHOP";
+constexpr auto kTestLevels = "LEVEL_TEST_LIST";
+constexpr auto kNewWeapons = "LEVEL_SHOW_POPUP_NEW_WEAPON";
+constexpr std::string_view kTestLevelPrefix = "LEVEL_TEST_";
+
+LaunchValues launchValues(Config::levelsSpecialShop, Config::timeDelayNothanks, Config::forcePlayBegin,
+                          Config::levelShowPopupRateUs, Config::levelShowLuckySpin, Config::levelShowX2Reward,
+                          Config::showNoInternet, Config::levelShowDailyReward, Config::timeTryWeaponMax,
+                          Config::chestReward, Config::testLevels, Config::chestHaveBestPrize,
+                          Config::chestCountDownTime, Config::levelBackToMain, Config::unlockWeapons,
+                          Config::showAlterDailyReward, Config::showAlterBtnPlacement, Config::showAutoBtn,
+                          Config::levelShowChallenge, Config::timeTryWeaponChallengeMax);
+
+/// Gives each switch and number with its key.
+void ForEachScalar(auto visit) {
+    visit(kTimeDelayNothanks, Config::timeDelayNothanks);
+    visit(kForcePlayBegin, Config::forcePlayBegin);
+    visit("LEVEL_SHOW_POPUP_RATE_US", Config::levelShowPopupRateUs);
+    visit("LEVEL_SHOW_LUCKY_SPIN", Config::levelShowLuckySpin);
+    visit("LEVEL_SHOW_X2_LEVEL_REWARD", Config::levelShowX2Reward);
+    visit("SHOW_NO_INTERNET", Config::showNoInternet);
+    visit("SHOW_DAILY_REWARD", Config::levelShowDailyReward);
+    visit("TIME_TRY_WEAPON", Config::timeTryWeaponMax);
+    visit("CHEST_REWARD", Config::chestReward);
+    visit("CHEST_HAVE_BEST_PRIZE", Config::chestHaveBestPrize);
+    visit("CHEST_CD_TIME", Config::chestCountDownTime);
+    visit("NOT_BACK_TO_MAIN", Config::levelBackToMain);
+    visit("SHOW_ALTERNATIVE_DAILY_REWARD", Config::showAlterDailyReward);
+    visit("SHOW_ALTERNATIVE_BTN_PLACEMENT", Config::showAlterBtnPlacement);
+    visit("KEY_SHOW_AUTO", Config::showAutoBtn);
+    visit("LEVEL_SHOW_CHALLENGE", Config::levelShowChallenge);
+    visit(kTimeTryWeaponChallenge, Config::timeTryWeaponChallengeMax);
+}
+
+RemoteConfigService::Values Defaults() {
+    RemoteConfigService::Values defaults{{kMapSortOrder, ""}, {kSpecialShop, ""}, {kTestLevels, ""}};
+    ForEachScalar([&](const char* key, const auto& field) { defaults[key] = fmt::format("{}", field); });
+    defaults[kTimeDelayNothanks] = "2";
+    defaults.erase(kTimeTryWeaponChallenge);
+    return defaults;
+}
+
+void ReportWrongKind(std::string_view key, std::string_view text) {
+    log::Warning("The remote value '{}' is ignored: '{}' is of the wrong kind", key, text);
+}
+
+std::optional<bool> ParseSwitch(std::string_view text) {
+    const std::string word = LowerCase(std::string(TrimText(text)));
+    if (word == "true" || word == "1" || word == "yes" || word == "on") return true;
+    if (word == "false" || word == "0" || word == "no" || word == "off") return false;
+    return std::nullopt;
+}
+
+template <class T>
+void ReadScalar(const char* key, T& field) {
+    const std::optional<std::string> text = RemoteConfigService::Get().GetValue(key);
+    if (!text) return;
+    const std::optional<std::int64_t> value =
+        std::is_same_v<T, bool> ? ParseSwitch(*text) : ParseNumber<std::int64_t>(*text);
+    if (value) {
+        field = static_cast<T>(*value);
+    } else {
+        ReportWrongKind(key, *text);
+    }
+}
+
+std::string ReadText(std::string_view key) {
+    return RemoteConfigService::Get().GetValue(key).value_or("");
+}
+
+std::vector<std::string> ReadList(std::string_view key) {
+    const std::string text = ReadText(key);
+    return TrimText(text).empty() ? std::vector<std::string>{} : SplitText(text, ',');
+}
+
+/// The list names further keys: "LEVEL_TEST_12" holds the stand-in for the level "12".
+void ReadTestLevels() {
+    Config::testLevels.clear();
+    for (std::string key : ReadList(kTestLevels)) {
+        const std::string standIn = ReadText(key);
+        if (TrimText(standIn).empty()) continue;
+        for (auto at = key.find(kTestLevelPrefix); at != std::string::npos; at = key.find(kTestLevelPrefix, at)) {
+            key.erase(at, kTestLevelPrefix.size());
+        }
+        Config::testLevels.emplace(key, standIn);
+    }
+}
+
+void ReadNewWeapons() {
+    const std::string text = ReadText(kNewWeapons);
+    UnlockSkinRemoteConfig offers;
+    if (!text.empty() && !ReadJson(text, offers)) ReportWrongKind(kNewWeapons, text);
+    for (const RescueSkinConfig& offer : offers.weapons) Config::unlockWeapons.emplace(offer.level, offer.skin);
+}
+
+}  // namespace
+
+void RemoteConfig::Reset() {
+    launchValues.Restore();
+}
+
+void RemoteConfig::OnCreate() {
+    World::Get().KeepAcrossScenes(Owner());
+    forcePlayBegin = stored::Read(kForcePlayBegin, forcePlayBegin);
+    RemoteConfigService::Get().SetDefaults(Defaults());
+    log::Info("Remote configuration: defaults registered");
+    Listen(CrashlyticsInit::firebaseInitializedEvent, &RemoteConfig::Fetch);
+}
+
+void RemoteConfig::Fetch() {
+    log::Info("Remote configuration: fetching");
+    RemoteConfigService::Get().Fetch(/*cacheSeconds=*/0, {this, &RemoteConfig::Activate});
+}
+
+void RemoteConfig::Activate() {
+    RemoteConfigService::Get().Activate({this, &RemoteConfig::Parse});
+}
+
+void RemoteConfig::Parse() {
+    levelsSpecialShop = ReadList(kSpecialShop);
+    ForEachScalar([](const char* key, auto& field) { ReadScalar(key, field); });
+    ReadTestLevels();
+    ReadNewWeapons();
+
+    stored::Write(kForcePlayBegin, forcePlayBegin);
+    Settings::Get().Flush();
+    SystemController::LoadConfigSuccess();
+}
+
+}  // namespace stone
