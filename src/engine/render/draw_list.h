@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/render/display.h"
 #include "engine/render/sprite.h"
 
 namespace stone {
@@ -26,6 +28,9 @@ struct Vertex {
     Color color;
 };
 
+/// The two triangles of four vertices that go round a quad.
+inline constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+
 /// Collects what renderers draw, back to front. A placement maps the given coordinates to the scene.
 class DrawList {
 public:
@@ -38,8 +43,14 @@ public:
 
     State state;
 
+    /// Starts an empty frame that shows `view` on a screen of that many pixels from top to bottom.
+    void Begin(const Rect& view, float screenHeight, Color background);
+    const DrawFrame& Frame() const { return m_frame; }
+
     /// What the camera sees, in scene coordinates.
-    const Rect& View() const { return m_view; }
+    const Rect& View() const { return m_frame.view; }
+    /// Screen pixels to a scene unit.
+    float PixelDensity() const { return m_pixelDensity; }
 
     /// The sprite at its own size: one unit of the placement is one art pixel.
     void Draw(const Sprite& sprite, const Affine& placement, const Paint& paint);
@@ -54,7 +65,19 @@ public:
                   const Affine& placement, const Paint& paint);
 
 private:
-    Rect m_view;
+    /// What can be seen: the view within the clip.
+    Rect Window() const { return state.clip ? View().Intersection(*state.clip) : View(); }
+    /// Draws `part` of the sprite, given as fractions of its box, over `area`.
+    void DrawPart(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& placement,
+                  const Paint& paint);
+    DrawFrame::Corner Colored(Color vertexColor, const Paint& paint) const;
+    /// Makes the last batch one that can take what follows.
+    DrawFrame::Batch& BatchFor(const Texture* texture, bool opaque, const Paint& paint);
+    /// Adds a convex polygon to the last batch, cut to the clip if `cut`.
+    void AddPolygon(std::span<const DrawFrame::Corner> corners, bool cut);
+
+    DrawFrame m_frame;
+    float m_pixelDensity = 1;
 };
 
 }  // namespace stone

@@ -34,6 +34,9 @@ struct Font {
     static constexpr std::string_view kName = "game";
     static std::unique_ptr<Font> Load(const std::string& name, const Data& data);
 
+    /// What the packer calls a glyph's picture; `bakedSize` is an index.
+    static std::string SpriteName(char32_t character, std::size_t bakedSize, bool outline);
+
     /// A character that the font lacks gives the question mark.
     const Glyph& GlyphOf(char32_t character) const;
 

@@ -130,10 +130,12 @@ private:
     Ramp<Color> m_colorOverLife;
 
     std::vector<Particle> m_particles;
+    Rect m_reach;  ///< Around their positions
     RandomStream m_random{0};
     float m_time = 0;  ///< Into the current lap; negative during the delay
     float m_owed = 0;  ///< The fraction of a particle that the rate has not yet emitted
     bool m_burstDue = false;
+    bool m_prewarmDue = false;
     bool m_emitting = false;
     bool m_played = false;
 };

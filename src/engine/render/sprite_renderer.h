@@ -12,7 +12,7 @@ namespace stone {
 /// Draws a sprite with its pivot on the object.
 class SpriteRenderer : public Renderer {
 public:
-    /// How the sprite covers a size that is not its own: stretched (nine-sliced if it has borders), or repeated.
+    /// How the sprite covers a size that is not its own: stretched, nine-sliced or repeated.
     enum class Mode { Simple, Sliced, Tiled };
 
     static void Describe(Schema<SpriteRenderer>& schema);
@@ -36,6 +36,8 @@ public:
     Color fillColor;
 
 private:
+    /// Local units to an art pixel.
+    Vec2 Stretch() const;
     Rect Area() const;
     Affine FlippedPlacement() const;
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace stone {
+
+struct DrawFrame;
+class Texture;
+
+/// Decides which textures the display holds. Whatever a scene, level or template names is loaded with the next frame
+/// drawn, so that nothing loads in mid-play; what a new scene does not name is freed.
+class TextureResidence {
+public:
+    ~TextureResidence();
+
+    void Want(const Texture& texture);
+    /// Brings the display's textures up to date for that frame.
+    void Prepare(const DrawFrame& frame);
+
+private:
+    struct Resident {
+        const Texture* key;
+        Ref<const Texture> texture;
+    };
+
+    void Load(const Texture& texture);
+
+    std::vector<Resident> m_residents;
+    std::vector<Ref<const Texture>> m_wanted;  ///< Since the last frame drawn
+};
+
+}  // namespace stone
