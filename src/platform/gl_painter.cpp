@@ -1,0 +1,190 @@
+#include "platform/gl_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#define GL_GLEXT_PROTOTYPES
+#include <SDL_opengl.h>
+#include <SDL_video.h>
+
+namespace stone {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kTint, kFill };
+constexpr std::array kAttributeNames{"position", "cornerUv", "cornerTint", "cornerFill"};
+
+constexpr const char* kPrelude = R"(
+    #if defined(GL_ES) && defined(GL_FRAGMENT_PRECISION_HIGH)
+    precision highp float;
+    #elif defined(GL_ES)
+    precision mediump float;
+    #endif
+    varying vec2 uv;
+    varying vec4 tint;
+    varying vec4 fill;
+)";
+
+constexpr const char* kVertexShader = R"(
+    uniform vec4 view;  // The centre, and half the size
+    attribute vec2 position;
+    attribute vec2 cornerUv;
+    attribute vec4 cornerTint;
+    attribute vec4 cornerFill;
+    void main() {
+        uv = cornerUv;
+        tint = cornerTint;
+        fill = cornerFill;
+        gl_Position = vec4((position - view.xy) / view.zw, 0.0, 1.0);
+    }
+)";
+
+// Most batches need no fill, and a software driver pays for each instruction at each pixel.
+constexpr const char* kPlainShader = R"(
+    uniform sampler2D page;
+    void main() { gl_FragColor = texture2D(page, uv) * tint; }
+)";
+
+constexpr const char* kFillingShader = R"(
+    uniform sampler2D page;
+    void main() {
+        vec4 texel = texture2D(page, uv);
+        texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), fill.a);
+        gl_FragColor = texel * tint + vec4(fill.rgb * texel.a, 0.0);
+    }
+)";
+
+/// Becomes the driver's function of that name.
+struct Entry {
+    template <class Function>
+    operator Function*() const {
+        void* address = SDL_GL_GetProcAddress(name);
+        if (!address) throw std::runtime_error(std::string("the graphics driver lacks ") + name);
+        return reinterpret_cast<Function*>(address);
+    }
+
+    const char* name;
+};
+
+}  // namespace
+
+struct GlPainter::Api {
+    decltype(&glAttachShader) AttachShader = Entry{"glAttachShader"};
+    decltype(&glBindAttribLocation) BindAttribLocation = Entry{"glBindAttribLocation"};
+    decltype(&glBindTexture) BindTexture = Entry{"glBindTexture"};
+    decltype(&glBlendFunc) BlendFunc = Entry{"glBlendFunc"};
+    decltype(&glClear) Clear = Entry{"glClear"};
+    decltype(&glClearColor) ClearColor = Entry{"glClearColor"};
+    decltype(&glCompileShader) CompileShader = Entry{"glCompileShader"};
+    decltype(&glCreateProgram) CreateProgram = Entry{"glCreateProgram"};
+    decltype(&glCreateShader) CreateShader = Entry{"glCreateShader"};
+    decltype(&glDeleteShader) DeleteShader = Entry{"glDeleteShader"};
+    decltype(&glDeleteTextures) DeleteTextures = Entry{"glDeleteTextures"};
+    decltype(&glDisable) Disable = Entry{"glDisable"};
+    decltype(&glDrawElements) DrawElements = Entry{"glDrawElements"};
+    decltype(&glEnable) Enable = Entry{"glEnable"};
+    decltype(&glEnableVertexAttribArray) EnableVertexAttribArray = Entry{"glEnableVertexAttribArray"};
+    decltype(&glGenTextures) GenTextures = Entry{"glGenTextures"};
+    decltype(&glGetProgramiv) GetProgramiv = Entry{"glGetProgramiv"};
+    decltype(&glGetUniformLocation) GetUniformLocation = Entry{"glGetUniformLocation"};
+    decltype(&glLinkProgram) LinkProgram = Entry{"glLinkProgram"};
+    decltype(&glReadPixels) ReadPixels = Entry{"glReadPixels"};
+    decltype(&glShaderSource) ShaderSource = Entry{"glShaderSource"};
+    decltype(&glTexImage2D) TexImage2D = Entry{"glTexImage2D"};
+    decltype(&glTexParameteri) TexParameteri = Entry{"glTexParameteri"};
+    decltype(&glUniform4f) Uniform4f = Entry{"glUniform4f"};
+    decltype(&glUseProgram) UseProgram = Entry{"glUseProgram"};
+    decltype(&glVertexAttribPointer) VertexAttribPointer = Entry{"glVertexAttribPointer"};
+    decltype(&glViewport) Viewport = Entry{"glViewport"};
+};
+
+GlPainter::GlPainter() : m_gl(std::make_unique<Api>()) {
+    m_plainProgram = Link(kPlainShader);
+    m_fillingProgram = Link(kFillingShader);
+    for (const Attribute attribute : {kPosition, kUv, kTint, kFill}) m_gl->EnableVertexAttribArray(attribute);
+    m_gl->BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_gl->Disable(GL_DITHER);
+
+    Bitmap white(1, 1);
+    white.At(0, 0) = {255, 255, 255, 255};
+    Load(nullptr, white);
+}
+
+GlPainter::~GlPainter() = default;
+
+unsigned GlPainter::Link(const char* fragmentShader) const {
+    const GLuint program = m_gl->CreateProgram();
+    const auto attach = [&](GLenum kind, const char* source) {
+        const std::array parts{kPrelude, source};
+        const GLuint shader = m_gl->CreateShader(kind);
+        m_gl->ShaderSource(shader, parts.size(), parts.data(), nullptr);
+        m_gl->CompileShader(shader);
+        m_gl->AttachShader(program, shader);
+        m_gl->DeleteShader(shader);
+    };
+    attach(GL_VERTEX_SHADER, kVertexShader);
+    attach(GL_FRAGMENT_SHADER, fragmentShader);
+    for (GLuint i = 0; i < kAttributeNames.size(); ++i) m_gl->BindAttribLocation(program, i, kAttributeNames[i]);
+    m_gl->LinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    m_gl->GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("the graphics driver cannot compile the game's shaders");
+    return program;
+}
+
+void GlPainter::Load(const Texture* texture, const Bitmap& pixels) {
+    GLuint& name = m_textures[texture];
+    if (name == 0) m_gl->GenTextures(1, &name);
+    m_gl->BindTexture(GL_TEXTURE_2D, name);
+    m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    m_gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels.data());
+}
+
+void GlPainter::Unload(const Texture* texture) {
+    if (const auto entry = m_textures.extract(texture)) m_gl->DeleteTextures(1, &entry.mapped());
+}
+
+void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
+    m_gl->Viewport(0, 0, width, height);
+    m_gl->ClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
+    m_gl->Clear(GL_COLOR_BUFFER_BIT);
+    if (frame.corners.empty()) return;
+
+    const DrawFrame::Corner& first = frame.corners.front();
+    m_gl->VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    m_gl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+    m_gl->VertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.tint);
+    m_gl->VertexAttribPointer(kFill, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.fill);
+
+    const Vec2 center = frame.view.Center();
+    const Vec2 half = frame.view.Size() / 2;
+    for (const GLuint program : {m_plainProgram, m_fillingProgram}) {
+        m_gl->UseProgram(program);
+        m_gl->Uniform4f(m_gl->GetUniformLocation(program, "view"), center.x, center.y, half.x, half.y);
+    }
+    for (const DrawFrame::Batch& batch : frame.batches) {
+        const auto texture = m_textures.find(batch.texture);
+        if (texture == m_textures.end()) continue;
+        m_gl->BindTexture(GL_TEXTURE_2D, texture->second);
+        m_gl->UseProgram(batch.filled ? m_fillingProgram : m_plainProgram);
+        (batch.opaque ? m_gl->Disable : m_gl->Enable)(GL_BLEND);
+        m_gl->DrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, frame.indices.data() + batch.firstIndex);
+    }
+}
+
+Bitmap GlPainter::Read(int width, int height) const {
+    Bitmap bitmap(width, height);
+    m_gl->ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + width, &bitmap.At(0, height - 1 - y));
+    }
+    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+}  // namespace stone

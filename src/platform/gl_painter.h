@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/display.h"
+
+namespace stone {
+
+/// Draws frames with what OpenGL 2.1 and OpenGL ES 2 have in common. Lives within the life of the current context.
+class GlPainter {
+public:
+    /// Throws a `std::runtime_error` when the driver lacks something.
+    GlPainter();
+    ~GlPainter();
+
+    void Load(const Texture* texture, const Bitmap& pixels);
+    void Unload(const Texture* texture);
+    void Paint(const DrawFrame& frame, int width, int height);
+    /// What was painted since the last swap.
+    Bitmap Read(int width, int height) const;
+
+private:
+    struct Api;
+
+    unsigned Link(const char* fragmentShader) const;
+
+    std::unique_ptr<const Api> m_gl;
+    unsigned m_plainProgram = 0;
+    unsigned m_fillingProgram = 0;
+    std::unordered_map<const Texture*, unsigned> m_textures;
+};
+
+}  // namespace stone

@@ -1,0 +1,121 @@
+#include "platform/window.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/base/application.h"
+#include "engine/render/stage.h"
+#include "platform/gl_painter.h"
+
+namespace stone {
+namespace {
+
+constexpr int kLeastWidth = 320;
+constexpr int kLeastHeight = 180;
+
+[[noreturn]] void Fail(const std::string& reason) {
+    throw std::runtime_error("cannot open a window: " + reason);
+}
+
+}  // namespace
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // The engine treats mouse and fingers alike already.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
+
+    // Left to choose, SDL falls back on drawing where nobody can see it.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("there is no display");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const WindowOptions& options)
+    : m_video(options.offscreen), m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
+    if (!Open(options, false) && !Open(options, true)) Fail(SDL_GetError());
+    m_painter = std::make_unique<GlPainter>();
+    if (!options.offscreen) SDL_SetWindowMinimumSize(m_window.get(), kLeastWidth, kLeastHeight);
+    Measure();
+}
+
+Window::~Window() = default;
+
+bool Window::Open(const WindowOptions& options, bool embeddedProfile) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, embeddedProfile ? SDL_GL_CONTEXT_PROFILE_ES : 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, embeddedProfile ? 0 : 1);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    static_cast<int>(options.size.x), static_cast<int>(options.size.y), flags));
+    if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));
+    return m_context != nullptr;
+}
+
+void Window::Measure() {
+    Application& application = Application::Get();
+    SDL_GL_GetDrawableSize(m_window.get(), &m_width, &m_height);
+    application.screenSize = {std::max(m_width, 1), std::max(m_height, 1)};
+
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window.get()), &mode);
+    if (mode.refresh_rate > 0) application.refreshRate = mode.refresh_rate;
+}
+
+void Window::PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT) Measure();
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(m_window.get(), &width, &height);
+        m_pump.Handle(event, {width, height});
+    }
+
+    const Application& application = Application::Get();
+    if (std::exchange(m_verticalSync, application.verticalSync) != application.verticalSync) {
+        SDL_GL_SetSwapInterval(application.verticalSync ? 1 : 0);
+    }
+    (application.keepScreenAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+}
+
+Bitmap Window::Capture() {
+    // A swap leaves nothing to read, so the frame is painted once more.
+    m_painter->Paint(Stage::Get().Frame(), m_width, m_height);
+    return m_painter->Read(m_width, m_height);
+}
+
+bool Window::SaveScreenshot(const std::string& pngFile) {
+    const Bytes png = Capture().ToPng();
+    std::ofstream file(pngFile, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return file.flush().good();
+}
+
+void Window::Load(const Texture* texture, const Bitmap& pixels) {
+    m_painter->Load(texture, pixels);
+}
+
+void Window::Unload(const Texture* texture) {
+    m_painter->Unload(texture);
+}
+
+void Window::Show(const DrawFrame& frame) {
+    if (m_pump.IsInBackground()) return;
+    m_painter->Paint(frame, m_width, m_height);
+    SDL_GL_SwapWindow(m_window.get());
+}
+
+}  // namespace stone

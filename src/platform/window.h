@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/display.h"
+#include "platform/event_pump.h"
+
+struct SDL_Window;
+
+namespace stone {
+
+class GlPainter;
+
+struct WindowOptions {
+    std::string title{};
+    Vec2 size{1280, 720};  ///< Points; a high-density display has more pixels than that.
+    bool fullscreen = false;
+    bool offscreen = false;  ///< Draws without a display, for screenshots.
+};
+
+/// The game's window, and the engine's display. Made after `Application`, whose screen facts it keeps true, and before
+/// the engine.
+class Window : public Display {
+public:
+    /// Throws a `std::runtime_error` with one clear line when there is no display to be had.
+    explicit Window(const WindowOptions& options);
+    ~Window() override;
+
+    /// Passes what happened since the last call to `Input` and `Application`, and carries out the latter's wishes.
+    void PumpEvents();
+
+    /// The last frame drawn.
+    Bitmap Capture();
+    bool SaveScreenshot(const std::string& pngFile);
+
+    void Load(const Texture* texture, const Bitmap& pixels) override;
+    void Unload(const Texture* texture) override;
+    void Show(const DrawFrame& frame) override;
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    bool Open(const WindowOptions& options, bool embeddedProfile);
+    void Measure();
+
+    Video m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<void, void (*)(void*)> m_context;
+    std::unique_ptr<GlPainter> m_painter;
+    EventPump m_pump;
+    int m_width = 0;  ///< Pixels
+    int m_height = 0;
+    std::optional<bool> m_verticalSync;
+};
+
+}  // namespace stone

@@ -1,0 +1,128 @@
+#include "packer/atlas.h"
+
+#include <algorithm>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "engine/render/texture.h"
+
+namespace stone::packer {
+namespace {
+
+constexpr int kLargestPage = 4096;
+constexpr int kWidthStep = 128;
+/// Each picture's edge pixels are repeated outwards, so that filtering never reaches a neighbour and tiles meet
+/// without a seam.
+constexpr int kPadding = 1;
+/// The top left corner of each page is white.
+constexpr int kWhiteSize = 4;
+
+struct Layout {
+    std::vector<stbrp_rect> slots;
+    int width = 0;
+    int height = 0;
+    long packedArea = 0;
+};
+
+Layout Arrange(std::vector<stbrp_rect> slots, int pageWidth) {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(pageWidth);
+    stbrp_init_target(&context, pageWidth, kLargestPage, nodes.data(), pageWidth);
+    stbrp_rect white{0, kWhiteSize, kWhiteSize, 0, 0, 0};
+    stbrp_pack_rects(&context, &white, 1);
+    stbrp_pack_rects(&context, slots.data(), static_cast<int>(slots.size()));
+
+    Layout layout{std::move(slots), kWhiteSize, kWhiteSize, 0};
+    for (const stbrp_rect& slot : layout.slots) {
+        if (!slot.was_packed) continue;
+        layout.width = std::max(layout.width, slot.x + slot.w);
+        layout.height = std::max(layout.height, slot.y + slot.h);
+        layout.packedArea += long{slot.w} * slot.h;
+    }
+    return layout;
+}
+
+/// The page that takes the most, and of those the smallest.
+Layout BestLayout(const std::vector<stbrp_rect>& slots) {
+    std::vector<Layout> layouts;
+    for (int width = kWidthStep; width <= kLargestPage; width += kWidthStep) layouts.push_back(Arrange(slots, width));
+    return std::ranges::min(layouts, {}, [](const Layout& layout) {
+        return std::pair(-layout.packedArea, layout.width * layout.height);
+    });
+}
+
+void CopyPadded(const Bitmap& picture, Bitmap& page, const stbrp_rect& slot) {
+    for (int y = 0; y < slot.h; ++y) {
+        const int row = std::clamp(y - kPadding, 0, picture.height - 1);
+        Bitmap::Pixel* to = &page.At(slot.x, slot.y + y);
+        to = std::fill_n(to, kPadding, picture.At(0, row));
+        to = std::copy_n(&picture.At(0, row), picture.width, to);
+        std::fill_n(to, kPadding, picture.At(picture.width - 1, row));
+    }
+}
+
+Vec2 UvOf(const Bitmap& page, int x, int y) {
+    return {static_cast<float>(x) / static_cast<float>(page.width), static_cast<float>(y) / static_cast<float>(page.height)};
+}
+
+Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& uv) {
+    Data entry;
+    entry.Set("texture", Data::Scalar(texture));
+    entry.Set("uv", NumberList(uv));
+    entry.Set("box", NumberList(raster.box));
+    if (raster.place != Vec2{}) entry.Set("place", NumberList({raster.place.x, raster.place.y}));
+    if (const auto& slice = raster.slice) {
+        entry.Set("slice", NumberList({slice->left, slice->top, slice->right, slice->bottom}));
+    }
+    if (std::ranges::all_of(raster.bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; })) {
+        entry.Set("opaque", Data::Scalar("true"));
+    }
+    return entry;
+}
+
+}  // namespace
+
+Data WriteAtlas(Build& build, const std::string& name, const std::vector<Raster>& rasters) {
+    std::vector<stbrp_rect> waiting;
+    for (const Raster& raster : rasters) {
+        const int id = static_cast<int>(waiting.size());
+        waiting.push_back({id, raster.bitmap.width + 2 * kPadding, raster.bitmap.height + 2 * kPadding, 0, 0, 0});
+    }
+
+    Data textures;
+    Data sprites;
+    for (int number = 1; !waiting.empty(); ++number) {
+        const std::string texture = name + "-" + std::to_string(number);
+        const Layout layout = BestLayout(waiting);
+        Bitmap page(layout.width, layout.height);
+        for (int y = 0; y < kWhiteSize; ++y) std::fill_n(&page.At(0, y), kWhiteSize, Bitmap::Pixel{255, 255, 255, 255});
+
+        waiting.clear();
+        for (const stbrp_rect& slot : layout.slots) {
+            if (!slot.was_packed) {
+                waiting.push_back(slot);
+                continue;
+            }
+            const Raster& raster = rasters[slot.id];
+            CopyPadded(raster.bitmap, page, slot);
+            const Rect uv{UvOf(page, slot.x + kPadding, slot.y + slot.h - kPadding),
+                          UvOf(page, slot.x + slot.w - kPadding, slot.y + kPadding)};
+            sprites.Set(raster.name, SpriteEntry(raster, texture, uv));
+        }
+
+        const std::string file = "atlases/" + texture + ".pixels";
+        const Vec2 white = UvOf(page, kWhiteSize / 2, kWhiteSize / 2);
+        build.WriteFile(file, page.ToRuns());
+        Data& entry = textures.Set(texture, {});
+        entry.Set("file", Data::Scalar(file));
+        entry.Set("white", NumberList({white.x, white.y}));
+    }
+
+    Data entries;
+    entries.Set(Texture::kKind, std::move(textures));
+    entries.Set(Sprite::kKind, std::move(sprites));
+    return entries;
+}
+
+}  // namespace stone::packer
