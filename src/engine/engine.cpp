@@ -5,6 +5,9 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/animation/animations.h"
+#include "engine/render/stage.h"
+#include "engine/ui/interface.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/type_info.h"
 #include "engine/scene/world.h"
@@ -21,6 +24,9 @@ struct Engine::Systems {
     Registry registry;
     Scheduler routines;
     TweenSystem tweens;
+    Animations animations;
+    Interface interface;
+    Stage stage;
 
     Assets assets;
     World world;
@@ -29,19 +35,20 @@ struct Engine::Systems {
 Engine::Engine(std::string assetFolder, std::uint64_t seed)
     : m_systems(std::make_unique<Systems>(std::move(assetFolder), seed)) {
     RegisterEngineComponents(m_systems->registry);
+    m_systems->world.sceneChangedEvent.Add(Callback<const std::string&>::Unowned([](const std::string& name) { Stage::Get().Textures().BeginScene(name); }));
 }
 
 Engine::~Engine() {
     m_systems->world.Clear();
 }
 
-void Engine::Frame(float realSeconds, [[maybe_unused]] bool draw) {
+void Engine::Frame(float realSeconds, bool draw) {
     Systems& systems = *m_systems;
     World& world = systems.world;
 
     systems.time.BeginFrame(realSeconds);
     systems.input.BeginFrame();
-    // (interface events)
+    systems.interface.HandleTouches();
 
     world.RunStartHooks();
     while (systems.time.NextStep()) {
@@ -52,13 +59,14 @@ void Engine::Frame(float realSeconds, [[maybe_unused]] bool draw) {
     }
 
     world.RunUpdateHooks();
-    // (skeletons)
+    systems.animations.Update();
     systems.routines.RunFrame();
     systems.tweens.Update();
 
     world.RunStartHooks();
     world.RunLateHooks();
-    // (layout, sound, drawing)
+    systems.interface.Arrange();
+    if (draw) systems.stage.Draw();
 
     systems.routines.RunEndOfFrame();
     world.EndFrame();

@@ -1,10 +1,15 @@
 #include "engine/engine.h"
+#include "engine/animation/animations.h"
+#include "engine/render/stage.h"
+#include "engine/ui/interface.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
 
-void RegisterEngineComponents([[maybe_unused]] Registry& registry) {
-    // One line a family: registry.Add<First, Second>();
+void RegisterEngineComponents(Registry& registry) {
+    RegisterRenderComponents(registry);
+    RegisterInterfaceComponents(registry);
+    RegisterAnimationComponents(registry);
 }
 
 }  // namespace stone

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
 #include "engine/render/texture.h"

@@ -4,7 +4,6 @@
 #include <memory>
 #include <span>
 
-#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
 #include "engine/render/font.h"

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "app/game.h"
+#include "engine/animation/figure_data.h"
+#include "engine/animation/clip_set.h"
+#include "engine/animation/state_machine.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
+#include "packer/art.h"
 #include "packer/sound_step.h"
 
 namespace stone::packer {
@@ -43,6 +47,9 @@ void LoadAll(Faults& faults) {
 /// Needs a `Game` whose assets hold the whole library.
 void Check(Faults& faults) {
     Assets& assets = Assets::Get();
+    LoadAll<FigureData>(faults);
+    LoadAll<ClipSet>(faults);
+    LoadAll<StateMachine>(faults);
     LoadAll<TextAsset>(faults);
     for (const std::string& name : assets.Names("templates")) {
         Try(faults, [&] {
@@ -64,6 +71,7 @@ std::vector<std::string> Pack(Build& build) {
 
     Faults faults;
     for (const auto step : {
+             PackArt,
              PackSounds,
              PackRecords,
              WriteLibrary,

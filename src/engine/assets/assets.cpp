@@ -10,6 +10,17 @@
 
 namespace stone {
 
+/// While it lives, whatever is found counts as used by its entry.
+class Assets::Loading {
+public:
+    Loading(Assets& assets, const Data* entry) : m_assets(assets), m_outer(std::exchange(assets.m_loading, entry)) {}
+    ~Loading() { m_assets.m_loading = m_outer; }
+
+private:
+    Assets& m_assets;
+    const Data* m_outer;
+};
+
 Assets::Assets(std::string folder) : m_folder(std::move(folder)) {}
 
 Assets::~Assets() = default;
@@ -60,21 +71,45 @@ std::vector<std::string> Assets::Names(std::string_view kind) const {
     return names;
 }
 
+std::vector<std::string> Assets::NamesUsedBy(const Data& entry, std::string_view kind) const {
+    std::set<const Data*> used;
+    for (std::vector<const Data*> open{&entry}; !open.empty();) {
+        const auto uses = m_uses.find(open.back());
+        open.pop_back();
+        if (uses == m_uses.end()) continue;
+        for (const Data* next : uses->second) {
+            if (used.insert(next).second) open.push_back(next);
+        }
+    }
+    std::vector<std::string> names = Names(kind);
+    std::erase_if(names, [&](const std::string& name) { return !used.contains(FindData(kind, name)); });
+    return names;
+}
+
 const void* Assets::FindLoaded(std::type_index type, std::string_view kind, std::string_view name, Loader load) {
+    if (m_loading) m_uses[m_loading].insert(FindData(kind, name));
     auto& loaded = m_loaded[type];
     if (const auto known = loaded.find(name); known != loaded.end()) return known->second.get();
     const Data* data = FindData(kind, name);
     if (!data) return nullptr;
     const std::string key(name);
+    const Loading loading(*this, data);
     return loaded.emplace(key, load(key, *data)).first->second.get();
 }
 
 Object* Assets::FindTree(std::string_view kind, std::string_view name) {
     const Data* data = FindData(kind, name);
     if (!data) return nullptr;
+    if (m_loading) {
+        m_uses[m_loading].insert(data);
+    } else if (kind == "templates") {
+        m_requested.insert(data);
+    }
     if (const auto known = m_trees.find(data); known != m_trees.end()) return known->second.get();
 
     // The tree is known before its fields are read, so that templates may refer to each other.
+    // The tree is known before its fields are read, so that templates may refer to themselves and to each other.
+    const Loading loading(*this, data);
     TreeBuilder builder(*data);
     Object* root = m_trees.emplace(data, builder.BuildObjects(name)).first->second.get();
     try {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -63,7 +64,14 @@ public:
     Object* FindTemplate(std::string_view name) { return FindTree("templates", name); }
     Object* FindScene(std::string_view name) { return FindTree("scenes", name); }
 
+    /// The names of that kind that an entry asked for while it loaded, directly or through other entries.
+    std::vector<std::string> NamesUsedBy(const Data& entry, std::string_view kind) const;
+    /// The entries of the templates that code has asked for since the last call.
+    std::set<const Data*> TakeRequestedTemplates() { return std::exchange(m_requested, {}); }
+
 private:
+    class Loading;
+
     using Loader = std::shared_ptr<const void> (*)(const std::string&, const Data&);
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
@@ -75,6 +83,10 @@ private:
     ByName<ByName<Data>> m_library;
     std::unordered_map<std::type_index, ByName<std::shared_ptr<const void>>> m_loaded;
     std::unordered_map<const Data*, std::unique_ptr<Object>> m_trees;
+
+    const Data* m_loading = nullptr;
+    std::unordered_map<const Data*, std::set<const Data*>> m_uses;
+    std::set<const Data*> m_requested;
 };
 
 }  // namespace stone

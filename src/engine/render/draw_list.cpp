@@ -195,14 +195,15 @@ void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices
 
 Corner DrawList::Colored(Color vertexColor, const Paint& paint) const {
     Color color = vertexColor * paint.color;
-    if (paint.grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    const bool grey = paint.grey || state.grey;
+    if (grey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     const float alpha = Clamp01(color.a * state.opacity);
     const Color tint = color * (alpha * (1 - paint.fill));
     const Color fill = paint.fillColor * (alpha * paint.fill);
     return {{},
             {},
             {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(paint.additive ? 0 : alpha)},
-            {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(paint.grey ? 1 : 0)}};
+            {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(grey ? 1 : 0)}};
 }
 
 DrawFrame::Batch& DrawList::BatchFor(const Texture* texture, bool opaque, const Paint& paint) {
@@ -210,7 +211,7 @@ DrawFrame::Batch& DrawList::BatchFor(const Texture* texture, bool opaque, const 
     if (batches.empty() || batches.back().texture != texture || batches.back().opaque != opaque) {
         batches.push_back({texture, static_cast<int>(m_frame.indices.size()), 0, opaque, false});
     }
-    batches.back().filled |= paint.grey || paint.fill > 0;
+    batches.back().filled |= paint.grey || state.grey || paint.fill > 0;
     return batches.back();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/assets.h"
 #include "engine/base/application.h"
 #include "engine/render/display.h"
 #include "engine/render/texture.h"
@@ -13,23 +14,26 @@ TextureResidence::~TextureResidence() {
     for (const Resident& resident : m_residents) Display::Get().Unload(resident.key);
 }
 
-void TextureResidence::Want(const Texture& texture) {
-    if (std::ranges::count(m_wanted, &texture, &Ref<const Texture>::Get) == 0) m_wanted.emplace_back(texture);
-}
-
 void TextureResidence::Prepare(const DrawFrame& frame) {
-    for (const DrawFrame::Batch& batch : frame.batches) {
-        if (batch.texture) Want(*batch.texture);
+    Assets& assets = Assets::Get();
+    std::set<const Data*> entries = assets.TakeRequestedTemplates();
+    if (const Data* scene = m_newScene ? assets.FindData("scenes", *m_newScene) : nullptr) entries.insert(scene);
+
+    std::vector<const Texture*> wanted;
+    for (const Data* entry : entries) {
+        for (const std::string& name : assets.NamesUsedBy(*entry, Texture::kKind)) wanted.push_back(assets.Find<Texture>(name));
     }
-    std::erase_if(m_residents, [](const Resident& resident) {
-        if (resident.texture) return false;
-        Display::Get().Unload(resident.key);
-        return true;
+    for (const DrawFrame::Batch& batch : frame.batches) wanted.push_back(batch.texture);
+
+    std::erase_if(m_residents, [&](const Resident& resident) {
+        const bool stays = resident.texture && (!m_newScene || std::ranges::count(wanted, resident.key) > 0);
+        if (!stays) Display::Get().Unload(resident.key);
+        return !stays;
     });
-    for (const Texture* texture : m_wanted) {
+    m_newScene.reset();
+    for (const Texture* texture : wanted) {
         if (texture && std::ranges::count(m_residents, texture, &Resident::key) == 0) Load(*texture);
     }
-    m_wanted.clear();
 }
 
 void TextureResidence::Load(const Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class TextureResidence {
 public:
     ~TextureResidence();
 
-    void Want(const Texture& texture);
+    void BeginScene(const std::string& name) { m_newScene = name; }
     /// Brings the display's textures up to date for that frame.
     void Prepare(const DrawFrame& frame);
 
@@ -29,7 +30,7 @@ private:
     void Load(const Texture& texture);
 
     std::vector<Resident> m_residents;
-    std::vector<Ref<const Texture>> m_wanted;  ///< Since the last frame drawn
+    std::optional<std::string> m_newScene;
 };
 
 }  // namespace stone
