@@ -108,7 +108,6 @@ Object* Assets::FindTree(std::string_view kind, std::string_view name) {
     if (const auto known = m_trees.find(data); known != m_trees.end()) return known->second.get();
 
     // The tree is known before its fields are read, so that templates may refer to each other.
-    // The tree is known before its fields are read, so that templates may refer to themselves and to each other.
     const Loading loading(*this, data);
     TreeBuilder builder(*data);
     Object* root = m_trees.emplace(data, builder.BuildObjects(name)).first->second.get();
