@@ -1,16 +1,16 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animations.h"
 #include "engine/animation/tween_system.h"
 #include "engine/assets/assets.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
-#include "engine/animation/animations.h"
 #include "engine/render/stage.h"
-#include "engine/ui/interface.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/type_info.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 
 namespace stone {
 
@@ -35,7 +35,8 @@ struct Engine::Systems {
 Engine::Engine(std::string assetFolder, std::uint64_t seed)
     : m_systems(std::make_unique<Systems>(std::move(assetFolder), seed)) {
     RegisterEngineComponents(m_systems->registry);
-    m_systems->world.sceneChangedEvent.Add(Callback<const std::string&>::Unowned([](const std::string& name) { Stage::Get().Textures().BeginScene(name); }));
+    m_systems->world.sceneChangedEvent.Add(Callback<const std::string&>::Unowned(
+        [](const std::string& name) { Stage::Get().Textures().BeginScene(name); }));
 }
 
 Engine::~Engine() {

@@ -1,9 +1,9 @@
-#include "engine/engine.h"
 #include "engine/animation/animations.h"
 #include "engine/audio/audio_source.h"
+#include "engine/engine.h"
 #include "engine/render/stage.h"
-#include "engine/ui/interface.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/interface.h"
 
 namespace stone {
 

@@ -46,9 +46,8 @@ Layout Arrange(std::vector<stbrp_rect> slots, int pageWidth) {
 Layout BestLayout(const std::vector<stbrp_rect>& slots) {
     std::vector<Layout> layouts;
     for (int width = kWidthStep; width <= kLargestPage; width += kWidthStep) layouts.push_back(Arrange(slots, width));
-    return std::ranges::min(layouts, {}, [](const Layout& layout) {
-        return std::pair(-layout.packedArea, layout.width * layout.height);
-    });
+    return std::ranges::min(
+        layouts, {}, [](const Layout& layout) { return std::pair(-layout.packedArea, layout.width * layout.height); });
 }
 
 void CopyPadded(const Bitmap& picture, Bitmap& page, const stbrp_rect& slot) {
@@ -62,7 +61,8 @@ void CopyPadded(const Bitmap& picture, Bitmap& page, const stbrp_rect& slot) {
 }
 
 Vec2 UvOf(const Bitmap& page, int x, int y) {
-    return {static_cast<float>(x) / static_cast<float>(page.width), static_cast<float>(y) / static_cast<float>(page.height)};
+    return {static_cast<float>(x) / static_cast<float>(page.width),
+            static_cast<float>(y) / static_cast<float>(page.height)};
 }
 
 Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& uv) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/game.h"
-#include "engine/animation/figure_data.h"
 #include "engine/animation/clip_set.h"
+#include "engine/animation/figure_data.h"
 #include "engine/animation/state_machine.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/text_asset.h"

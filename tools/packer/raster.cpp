@@ -13,7 +13,8 @@ Bitmap PaintArea(const Rect& area, int width, int height, const Painter& paint) 
     Bitmap bitmap(width, height);
     auto* bytes = reinterpret_cast<unsigned char*>(bitmap.pixels.data());
     const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-        cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, width, height, width * 4), cairo_surface_destroy);
+        cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, width, height, width * 4),
+        cairo_surface_destroy);
     const std::unique_ptr<cairo_t, void (*)(cairo_t*)> canvas(cairo_create(surface.get()), cairo_destroy);
     cairo_scale(canvas.get(), width / double{area.Size().x}, height / double{area.Size().y});
     cairo_translate(canvas.get(), -area.min.x, -area.min.y);
@@ -26,7 +27,9 @@ Bitmap PaintArea(const Rect& area, int width, int height, const Painter& paint) 
 }  // namespace
 
 Raster RasteriseBox(const Rect& area, float density, const Painter& paint) {
-    const auto pixels = [density](float length) { return std::max(1, static_cast<int>(std::lround(length * density))); };
+    const auto pixels = [density](float length) {
+        return std::max(1, static_cast<int>(std::lround(length * density)));
+    };
     Raster raster;
     raster.bitmap = PaintArea(area, pixels(area.Size().x), pixels(area.Size().y), paint);
     raster.box = FlippedUp(area);

@@ -59,7 +59,8 @@ Group ReadGroup(const SvgDocument& document, pugi::xml_node node) {
         group.box = Rect{{numbers[0], numbers[1]}, {numbers[0] + numbers[2], numbers[1] + numbers[3]}};
     }
     if (const pugi::xml_attribute slice = node.attribute("data-slice")) {
-        const auto numbers = ReadNumbers(slice.value(), 4, group.origin, "data-slice must be \"left top right bottom\"");
+        const auto numbers =
+            ReadNumbers(slice.value(), 4, group.origin, "data-slice must be \"left top right bottom\"");
         group.slice = Sprite::Borders{numbers[0], numbers[1], numbers[2], numbers[3]};
     }
     return group;

@@ -25,7 +25,7 @@ void Animations::Update() {
 }
 
 void RegisterAnimationComponents(Registry& registry) {
-    registry.Add<Animator, BoneFollower, ClipPlayer, Figure>();
+    registry.Add<Animator, ClipPlayer, Figure>();
 }
 
 }  // namespace stone

@@ -220,7 +220,8 @@ void DrawList::AddPolygon(std::span<const Corner> corners, bool cut) {
     Polygon polygon;
     for (const Corner& corner : corners) polygon.Add(corner);
     const Rect& clip = *state.clip;
-    polygon = polygon.Cut({1, 0}, clip.min.x).Cut({-1, 0}, -clip.max.x).Cut({0, 1}, clip.min.y).Cut({0, -1}, -clip.max.y);
+    polygon =
+        polygon.Cut({1, 0}, clip.min.x).Cut({-1, 0}, -clip.max.x).Cut({0, 1}, clip.min.y).Cut({0, -1}, -clip.max.y);
     AddFan(m_frame, std::span(polygon.corners).first(polygon.count));
 }
 

@@ -74,7 +74,8 @@ std::unique_ptr<Font> Font::Load(const std::string& /*name*/, const Data& data) 
         const auto character = static_cast<char32_t>(entry.At("code").Int());
         Glyph& glyph = font->glyphs[character];
         glyph.advance = entry.At("advance").Float();
-        for (const auto& [next, amount] : entry.At("kerning").Entries()) glyph.kerning[std::stoi(next)] = amount.Float();
+        for (const auto& [next, amount] : entry.At("kerning").Entries())
+            glyph.kerning[std::stoi(next)] = amount.Float();
         for (std::size_t size = 0; size < kBakedSizes.size(); ++size) {
             glyph.fills[size] = Assets::Get().Find<Sprite>(SpriteName(character, size, false));
             glyph.outlines[size] = Assets::Get().Find<Sprite>(SpriteName(character, size, true));

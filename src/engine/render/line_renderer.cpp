@@ -55,7 +55,8 @@ void LineRenderer::Draw(DrawList& list) {
         const Vec2 fromSide = Mitre(point(i - 1), from, to) * (width / 2);
         const Vec2 toSide = Mitre(from, to, point(i + 2)) * (width / 2);
         const auto vertex = [](Vec2 position) { return Vertex{position, {}, kWhite}; };
-        const std::array quad{vertex(from - fromSide), vertex(to - toSide), vertex(to + toSide), vertex(from + fromSide)};
+        const std::array quad{vertex(from - fromSide), vertex(to - toSide), vertex(to + toSide),
+                              vertex(from + fromSide)};
         list.DrawMesh(nullptr, quad, kQuadIndices, placement, paint);
     }
 }

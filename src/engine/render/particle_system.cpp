@@ -22,7 +22,9 @@ constexpr std::array<Vertex, 4> kSquare{{{{-0.5f, -0.5f}, {}, kWhite},
 
 template <class T>
 struct Codec<Ramp<T>> {
-    static void Read(Ramp<T>& ramp, const Data& data, Object* scope) { ramp.keys = ReadAs<std::vector<T>>(data, scope); }
+    static void Read(Ramp<T>& ramp, const Data& data, Object* scope) {
+        ramp.keys = ReadAs<std::vector<T>>(data, scope);
+    }
 };
 
 EnumTable<ParticleSystem::Shape> NamesOf(ParticleSystem::Shape) {
@@ -143,7 +145,8 @@ void ParticleSystem::Simulate(float seconds) {
         particle.velocity = particle.velocity * kept + pull;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
-        if (m_sway != 0) particle.position.x += std::cos(particle.phase + particle.age * kSwayRate) * m_sway * unit * seconds;
+        if (m_sway != 0)
+            particle.position.x += std::cos(particle.phase + particle.age * kSwayRate) * m_sway * unit * seconds;
     }
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (m_emitting) RunEmitter(seconds);

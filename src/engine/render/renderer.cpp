@@ -12,13 +12,15 @@ void Renderer::Describe(Schema<Renderer>& schema) {
 namespace tween {
 
 Tween Fade(Renderer& renderer, float alpha, float duration) {
-    return To(renderer, [&renderer] { return renderer.color.a; }, [&renderer](float value) { renderer.SetAlpha(value); },
-              alpha, duration);
+    return To(
+        renderer, [&renderer] { return renderer.color.a; }, [&renderer](float value) { renderer.SetAlpha(value); },
+        alpha, duration);
 }
 
 Tween Tint(Renderer& renderer, Color color, float duration) {
-    return To(renderer, [&renderer] { return renderer.color; }, [&renderer](Color value) { renderer.color = value; },
-              color, duration);
+    return To(
+        renderer, [&renderer] { return renderer.color; }, [&renderer](Color value) { renderer.color = value; }, color,
+        duration);
 }
 
 }  // namespace tween

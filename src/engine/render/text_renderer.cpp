@@ -16,8 +16,9 @@ void TextRenderer::Describe(Schema<TextRenderer>& schema) {
 }
 
 void TextRenderer::Draw(DrawList& list) {
-    Layout().Draw(list, Owner().Placement(),
-                  {.fill = color, .outline = outlineColor, .outlined = outlined, .visibleCharacters = visibleCharacters});
+    Layout().Draw(
+        list, Owner().Placement(),
+        {.fill = color, .outline = outlineColor, .outlined = outlined, .visibleCharacters = visibleCharacters});
 }
 
 Rect TextRenderer::Bounds() const {
@@ -26,7 +27,8 @@ Rect TextRenderer::Bounds() const {
 }
 
 const TextLayout& TextRenderer::Layout() const {
-    m_layout.Set(text, {.size = size, .align = align, .anchor = anchor, .wrap = width > 0}, Rect::Around({}, {width, 0}));
+    m_layout.Set(text, {.size = size, .align = align, .anchor = anchor, .wrap = width > 0},
+                 Rect::Around({}, {width, 0}));
     return m_layout;
 }
 
