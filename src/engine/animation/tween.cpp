@@ -1,7 +1,7 @@
 #include "engine/animation/tween.h"
 
 #include "engine/animation/tween_system.h"
-#include "engine/base/polyline.h"
+#include "engine/base/measured_path.h"
 
 namespace stone::tween {
 namespace {
@@ -57,7 +57,7 @@ Tween Along(Object& object, Property property, std::vector<Vec2> points, float d
         if (stops.empty() || Distance(stops.front(), start) > 1e-4f) stops.insert(stops.begin(), start);
         const bool closed = end == PathEnd::Closed;
         if (closed && stops.back() != stops.front()) stops.push_back(stops.front());
-        const Polyline line(shape == PathShape::Curved ? CurveThrough(stops, closed) : stops);
+        const MeasuredPath line(shape == PathShape::Curved ? CurveThrough(stops, closed) : stops);
         return [line](float t) { return line.PointAt(t); };
     });
 }

@@ -7,10 +7,10 @@
 namespace stone {
 
 /// Straight segments, walked at constant pace.
-class Polyline {
+class MeasuredPath {
 public:
     /// Needs at least one point.
-    explicit Polyline(std::vector<Vec2> points);
+    explicit MeasuredPath(std::vector<Vec2> points);
 
     float Length() const { return m_distances.back(); }
     /// `progress` is a fraction of the length, held to [0, 1].

@@ -1,24 +1,24 @@
-#include "engine/base/polyline.h"
+#include "engine/base/measured_path.h"
 
 namespace stone {
 
-Polyline::Polyline(std::vector<Vec2> points) : m_points(std::move(points)), m_distances{0} {
+MeasuredPath::MeasuredPath(std::vector<Vec2> points) : m_points(std::move(points)), m_distances{0} {
     m_points.erase(std::unique(m_points.begin(), m_points.end()), m_points.end());
     for (std::size_t i = 1; i < m_points.size(); ++i)
         m_distances.push_back(Length() + Distance(m_points[i - 1], m_points[i]));
 }
 
-std::size_t Polyline::SegmentEnd(float progress) const {
+std::size_t MeasuredPath::SegmentEnd(float progress) const {
     return std::upper_bound(m_distances.begin() + 1, m_distances.end() - 1, progress * Length()) - m_distances.begin();
 }
 
-Vec2 Polyline::PointAt(float progress) const {
+Vec2 MeasuredPath::PointAt(float progress) const {
     if (progress >= 1 || m_points.size() < 2) return m_points.back();
     const std::size_t end = SegmentEnd(progress);
     return MoveTowards(m_points[end - 1], m_points[end], std::max(0.0f, progress * Length() - m_distances[end - 1]));
 }
 
-Vec2 Polyline::DirectionAt(float progress) const {
+Vec2 MeasuredPath::DirectionAt(float progress) const {
     if (m_points.size() < 2) return {};
     const std::size_t end = SegmentEnd(progress);
     return (m_points[end] - m_points[end - 1]).Normalized();
