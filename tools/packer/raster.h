@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <cairo.h>
+#include <cairo/cairo.h>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"

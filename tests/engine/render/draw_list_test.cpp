@@ -1,0 +1,104 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
+
+namespace stone {
+namespace {
+
+class DrawListTest : public testing::Test {
+protected:
+    DrawListTest() { m_list.Begin({{-100, -100}, {100, 100}}, 200, kBlack); }
+
+    static Sprite SpriteOn(const Texture& texture) {
+        Sprite sprite;
+        sprite.texture = &texture;
+        sprite.uv = {{0, 0}, {1, 1}};
+        sprite.box = {{0, 0}, {10, 10}};
+        return sprite;
+    }
+
+    void DrawPlainSquare() {
+        const std::array<Vertex, 4> square{
+            {{{0, 0}, {}, {}}, {{10, 0}, {}, {}}, {{10, 10}, {}, {}}, {{0, 10}, {}, {}}}};
+        m_list.DrawMesh(nullptr, square, kQuadIndices, {}, {});
+    }
+
+    float CoveredArea() const {
+        const auto at = [this](std::size_t i) { return m_frame.corners[m_frame.indices[i]].position; };
+        float area = 0;
+        for (std::size_t i = 0; i < m_frame.indices.size(); i += 3) {
+            area += std::abs(Cross(at(i + 1) - at(i), at(i + 2) - at(i))) / 2;
+        }
+        return area;
+    }
+
+    const Texture m_atlas{"atlas", {0.25f, 0.75f}};
+    const Texture m_otherAtlas{"other", {}};
+    Sprite m_sprite = SpriteOn(m_atlas);
+    DrawList m_list;
+    const DrawFrame& m_frame = m_list.Frame();
+};
+
+TEST_F(DrawListTest, OnlyAChangeOfAtlasCostsADrawCall) {
+    for (const Paint& paint : {Paint{}, Paint{.color = {}, .fill = 1}, Paint{.color = {}, .grey = true},
+                               Paint{.color = {}, .additive = true}}) {
+        m_list.Draw(m_sprite, {}, paint);
+    }
+    DrawPlainSquare();
+    EXPECT_EQ(m_frame.corners.back().uv, m_atlas.WhiteUv());
+    m_list.state.clip = Rect{{2, 2}, {4, 4}};
+    m_list.Draw(m_sprite, {}, {});
+    m_list.Draw(SpriteOn(m_otherAtlas), {.origin = {50, 0}}, {});
+    m_list.Draw(SpriteOn(m_otherAtlas), {}, {.color = kWhite.WithAlpha(0)});
+    EXPECT_EQ(m_frame.batches.size(), 1U);
+
+    m_list.Draw(SpriteOn(m_otherAtlas), {}, {});
+    EXPECT_EQ(m_frame.batches.size(), 2U);
+}
+
+TEST_F(DrawListTest, ClippingCutsShapesWithoutSqueezingTheirPictures) {
+    m_list.state.clip = Rect{{-2, 4}, {2, 6}};
+    const Affine turned = Affine::From({}, 45, {1, 1});
+    m_list.Draw(m_sprite, turned, {});
+    EXPECT_NEAR(CoveredArea(), 8, 1e-3);
+    for (const DrawFrame::Corner& corner : m_frame.corners) {
+        EXPECT_TRUE(IsNear(turned.Point(corner.uv * 10), corner.position));
+    }
+
+    DrawPlainSquare();
+    EXPECT_NEAR(CoveredArea(), 8 + 4, 1e-3);
+}
+
+TEST_F(DrawListTest, SlicedBordersKeepTheirSizeUntilTheyHaveNoRoom) {
+    m_sprite.slice = {1, 0, 3, 0};
+    m_list.DrawStretched(m_sprite, {{0, 0}, {50, 10}}, 2, {}, {});
+    ASSERT_EQ(m_frame.corners.size(), 12U);
+    EXPECT_TRUE(IsNear(m_frame.corners[4].position, {2, 0}));
+    EXPECT_TRUE(IsNear(m_frame.corners[8].position, {44, 0}));
+    EXPECT_TRUE(IsNear(m_frame.corners[8].uv, {0.7f, 0}));
+
+    m_list.DrawStretched(m_sprite, {{0, 0}, {2, 10}}, 2, {}, {});
+    EXPECT_NEAR(CoveredArea(), 500 + 20, 1e-3);
+}
+
+TEST_F(DrawListTest, TilingDrawsOnlyWhatIsInViewAndCutsTheLastTile) {
+    m_list.DrawTiled(m_sprite, {{-10000, 0}, {15, 10}}, 1, {}, {});
+    EXPECT_NEAR(CoveredArea(), 115 * 10, 1e-2);
+    EXPECT_TRUE(IsNear(m_frame.corners.end()[-2].uv, {0.5f, 1}));
+}
+
+TEST_F(DrawListTest, LargeOpaqueSpritesAreNotBlendedUnlessTheyFade) {
+    m_sprite.opaque = true;
+    const Affine large = Affine::From({}, 0, {10, 10});
+    m_list.Draw(m_sprite, {}, {});
+    EXPECT_FALSE(m_frame.batches.back().opaque);
+    m_list.Draw(m_sprite, large, {});
+    EXPECT_TRUE(m_frame.batches.back().opaque);
+    m_list.state.opacity = 0.5f;
+    m_list.Draw(m_sprite, large, {});
+    EXPECT_FALSE(m_frame.batches.back().opaque);
+}
+
+}  // namespace
+}  // namespace stone

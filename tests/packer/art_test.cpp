@@ -1,0 +1,88 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "packer/atlas.h"
+#include "packer/sheet.h"
+
+namespace stone::packer {
+namespace {
+
+class ArtTest : public testing::Test {
+protected:
+    ~ArtTest() override { fs::remove_all(m_folder); }
+
+    /// The body starts on line 2.
+    fs::path WriteSheet(const std::string& name, const std::string& body) const {
+        const fs::path file = m_folder / "assets/art" / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>\n" << body << "</svg>";
+        return file;
+    }
+
+    const fs::path m_folder = fs::path(testing::TempDir()) / ("stone-art-" + std::to_string(getpid()));
+    Build m_build{m_folder / "assets", m_folder / "packed", m_folder / "cache"};
+};
+
+TEST_F(ArtTest, APictureIsItsInkOrItsBoxAroundItsPivot) {
+    const auto pictures = RasteriseSheet(m_build, WriteSheet("set/shapes.svg", R"svg(
+        <g id="ink" transform="translate(3000 2000)"><rect x="-10" y="-40" width="30" height="40"/></g>
+        <g id="boxed" data-box="-20 0 40 20" data-scale="0.5"><circle r="500"/></g>)svg"));
+    ASSERT_EQ(pictures.size(), 2U);
+    EXPECT_EQ(pictures[0].name, "shapes/ink");
+    EXPECT_EQ(pictures[0].box, (Rect{{-11, -1}, {21, 41}}));
+    EXPECT_EQ(pictures[0].place, Vec2(3000, -2000));
+    EXPECT_EQ(pictures[1].box, (Rect{{-20, -20}, {20, 0}}));
+    EXPECT_EQ(pictures[1].bitmap.width, 20);
+}
+
+TEST_F(ArtTest, APictureFromAnotherSheetKeepsItsStyleAndFollowsItsChanges) {
+    const fs::path user = WriteSheet("a/user.svg", R"(<style>.paint{fill:#00f}</style>
+        <g id="copy" data-box="0 0 2 1"><use href="../b/source.svg#copy"/><rect class="paint" x="1" width="1" height="1"/></g>)");
+    for (const auto& [fill, pixel] : {std::pair("#f00", Bitmap::Pixel{255, 0, 0, 255}), {"#0f0", {0, 255, 0, 255}}}) {
+        WriteSheet("b/source.svg", std::string("<style>.paint{fill:") + fill + R"(}</style>
+            <defs><rect id="dot" class="paint" width="1" height="1"/></defs><g id="copy"><use href="#dot"/></g>)");
+        EXPECT_THAT(RasteriseSheet(m_build, user).at(0).bitmap.pixels,
+                    testing::ElementsAre(pixel, Bitmap::Pixel{0, 0, 255, 255}));
+    }
+}
+
+TEST_F(ArtTest, ABrokenSheetIsRefusedWithFileLineAndReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<g id='a'></h>", "mismatch"},
+        {"<g id='a'/><g id='a'/>", "used twice"},
+        {"<g id='a'/>", "draws nothing"},
+        {"<g id='a' transform='rotate(3)'/>", "translate"},
+        {"<g id='a' data-box='0 0 10'/>", "data-box"},
+        {"<g id='a' data-box='0 0 5000 10'/>", "too large"},
+        {"<g id='a' data-box='0 0 10 10' data-slice='6 0 6 0'/>", "slices"},
+        {"<g id='a'><use href='#b'/></g>", "no '#b'"},
+        {"<g id='a'><use href='other.svg#b'/></g>", "no 'other.svg#b'"},
+    };
+    for (const auto& [body, reason] : cases) {
+        const fs::path file = WriteSheet("set/broken.svg", body);
+        EXPECT_THAT([&] { RasteriseSheet(m_build, file); },
+                    testing::ThrowsMessage<AssetError>(
+                        testing::AllOf(testing::HasSubstr("broken.svg:2: "), testing::HasSubstr(reason))));
+    }
+}
+
+TEST_F(ArtTest, WhatDoesNotFitAPageGoesOnTheNextAndADamagedPageIsNoticed) {
+    std::vector<Raster> rasters(2);
+    rasters[0].name = "set/one";
+    rasters[1].name = "set/two";
+    rasters[0].bitmap = Bitmap(kLargestPicture, 40);
+    rasters[1].bitmap = Bitmap(40, kLargestPicture);
+    const Data entries = WriteAtlas(m_build, "set", rasters);
+    EXPECT_EQ(entries.At("sprites").Entries().size(), 2U);
+    ASSERT_EQ(entries.At("textures").Entries().size(), 2U);
+
+    Bytes page = ReadBytes(m_build.OutputFolder() / entries.At("textures").At("set-2").At("file").Text());
+    EXPECT_TRUE(Bitmap::FromRuns(page));
+    page.pop_back();
+    EXPECT_FALSE(Bitmap::FromRuns(page));
+}
+
+}  // namespace
+}  // namespace stone::packer

@@ -1,0 +1,97 @@
+#include "platform/window.h"
+
+#include <SDL_events.h>
+
+#include "engine/input/input.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace stone {
+namespace {
+
+class WindowTest : public EngineTest {
+protected:
+    WindowTest() { Build(R"(Camera: {size: 1, background: "#0000ff"})"); }
+
+    Bitmap Shot() {
+        m_game->Frame(Time::kStep);
+        return m_window.Capture();
+    }
+
+    static testing::AssertionResult Shows(Bitmap::Pixel pixel, std::uint32_t rgb) {
+        const Color wanted = Color::Hex(rgb) * 255;
+        const float error = std::abs(pixel.r - wanted.r) + std::abs(pixel.g - wanted.g) + std::abs(pixel.b - wanted.b);
+        return testing::AssertionResult(error < 6)
+               << fmt::format("it is {:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
+    }
+
+    void Deliver(std::initializer_list<SDL_Event> events) {
+        for (SDL_Event event : events) SDL_PushEvent(&event);
+        m_window.PumpEvents();
+        Frame();
+    }
+
+    Window m_window{{.size = {200, 200}, .offscreen = true}};
+};
+
+TEST_F(WindowTest, PaintsEachLook) {
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {R"(color: "#ff8000")", 0xff8000},
+        {R"(color: "#ff000080")", 0x80007f},
+        {R"(color: "#ff0000", additive: true)", 0xff00ff},
+        {R"(color: "#ff0000", fill: 0.5, fillColor: "#00ff00")", 0x808000},
+    };
+    for (const auto& [look, rgb] : cases) {
+        Object& square = Build(fmt::format("SpriteRenderer: {{sprite: kit/white, size: 1, {}}}", look));
+        EXPECT_TRUE(Shows(Shot().At(100, 100), rgb)) << look;
+        DestroyNow(square);
+    }
+}
+
+TEST_F(WindowTest, TilesMeetWithoutSeams) {
+    Build("{rotation: 10, scale: 1.37, SpriteRenderer: {sprite: kit/white, mode: tiled, size: 4}}");
+    for (const Bitmap::Pixel pixel : Shot().pixels) ASSERT_TRUE(Shows(pixel, 0xffffff));
+}
+
+TEST_F(WindowTest, ShowsADecodedPictureUprightAndWithoutDarkFringes) {
+    Bitmap bitmap(2, 2);
+    bitmap.At(0, 0) = {255, 255, 255, 255};
+    const Picture picture("corner", Bitmap::FromPng(bitmap.ToPng()).value());
+    Build("{position: [-1, -1], SpriteRenderer: {size: 2}}").Require<SpriteRenderer>().sprite = picture.GetSprite();
+
+    const Bitmap shot = Shot();
+    EXPECT_TRUE(Shows(shot.At(10, 10), 0xffffff));
+    EXPECT_TRUE(Shows(shot.At(100, 10), 0x7e7eff));
+    EXPECT_TRUE(Shows(shot.At(10, 190), 0x0000ff));
+}
+
+TEST_F(WindowTest, MouseAndFingersAreTouchesUntilFocusIsLost) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 50;
+    click.button.y = 20;
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = finger.tfinger.y = 0.75f;
+    Deliver({key, click, finger});
+    EXPECT_TRUE(Input::IsHeld(Key::Space));
+    ASSERT_EQ(Input::Touches().size(), 2U);
+    EXPECT_TRUE(IsNear(Input::Touches()[0].position, {50, 180}));
+    EXPECT_TRUE(IsNear(Input::Touches()[1].position, {150, 50}));
+
+    SDL_Event blur{};
+    blur.type = SDL_WINDOWEVENT;
+    blur.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Deliver({blur});
+    Frame();
+    EXPECT_FALSE(Input::IsHeld(Key::Space));
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+}  // namespace
+}  // namespace stone
