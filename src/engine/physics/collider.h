@@ -33,7 +33,7 @@ public:
     void SetOffset(Vec2 offset) { Reshape(m_offset, offset); }
 
     /// Its own material, else that of its body, else the default.
-    PhysicsMaterial Material() const;
+    PhysicsMaterial Material() const { return MaterialOn(Body()); }
     void SetMaterial(PhysicsMaterial material) { m_material = material; }
 
     // Geometry in scene coordinates, from the transforms as they are now: valid when disabled and at time scale 0.
@@ -52,18 +52,20 @@ protected:
 
 private:
     friend class ColliderIndex;
+    friend class Solid;
     friend class Solver;
 
     /// The filled shape, around the offset.
     virtual void AddPieces(std::vector<Convex>& pieces) const = 0;
     /// Counter-clockwise loops that stand in for the pieces as fixed ground, which then has no seams to snag on.
-    virtual std::vector<Polyline> Outlines() const { return {}; }
+    virtual std::vector<PointList> Outlines() const { return {}; }
 
     void OnBuilt() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
+    PhysicsMaterial MaterialOn(const RigidBody* body) const;
     const std::vector<Convex>& LocalPieces() const;
     Affine ShapePlacement() const { return Owner().Placement() * Affine{.origin = m_offset}; }
 

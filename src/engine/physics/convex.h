@@ -10,7 +10,7 @@
 
 namespace stone {
 
-using Polyline = std::vector<Vec2>;
+using PointList = std::vector<Vec2>;
 
 /// The hull of a few points, grown by a radius: a point, circle, segment, capsule or convex polygon.
 struct Convex {
@@ -26,8 +26,6 @@ struct Convex {
     Convex Placed(const Affine& placement) const;
     Convex Moved(Vec2 offset) const { return Placed({.origin = offset}); }
     Rect Bounds() const;
-    /// How far the shape reaches along a unit direction.
-    float Reach(Vec2 direction) const;
     Vec2 NearestPoint(Vec2 to) const;
 
     std::array<Vec2, kMaxPoints> points;
@@ -47,6 +45,6 @@ std::optional<Impact> Sweep(const Convex& moving, Vec2 direction, float distance
 /// Positive for a counter-clockwise outline.
 float SignedArea(std::span<const Vec2> outline);
 /// Covers a simple polygon of either winding with convex pieces.
-void Decompose(Polyline outline, std::vector<Convex>& pieces);
+void Decompose(PointList outline, std::vector<Convex>& pieces);
 
 }  // namespace stone

@@ -56,16 +56,17 @@ public:
 private:
     friend class Collider;
     friend class Contacts;
-    friend class HingeJoint;
     friend class RigidBody;
 
     enum class Phase { Enter, Stay, Exit };
 
+    static std::optional<CastHit> Cast(const Convex& shape, Vec2 direction, float distance, LayerMask layers);
+    static std::vector<Collider*> FindOverlapping(const Convex& shape, LayerMask layers);
     static void Notify(Object& receiver, Phase phase, const Collision& contact, bool solid);
 
-    std::unique_ptr<Solver> m_solver;
-    std::unique_ptr<ColliderIndex> m_index;
     std::unique_ptr<Contacts> m_contacts;
+    std::unique_ptr<Solver> m_solver;
+    std::unique_ptr<ColliderIndex> m_index;  ///< Holds fixtures, and so goes before the solver does.
     long m_stepCount = 0;
 };
 

@@ -5,6 +5,7 @@
 
 namespace stone {
 
+class HingeJoint;
 class Motion;
 
 enum class BodyType {
@@ -22,7 +23,7 @@ public:
     void SetBodyType(BodyType type) { m_bodyType = type; }
     /// A body that is not simulated keeps its velocity, and its colliders meet nothing.
     bool IsSimulated() const { return m_simulated; }
-    void SetSimulated(bool simulated);
+    void SetSimulated(bool simulated) { m_simulated = simulated; }
     /// Between steps, the transform of an interpolated body trails it by up to one step.
     bool IsInterpolated() const { return m_interpolate; }
     void SetInterpolated(bool interpolate) { m_interpolate = interpolate; }
@@ -58,6 +59,7 @@ public:
     void AddImpulse(Vec2 impulse);
 
 private:
+    friend class HingeJoint;
     friend class Motion;
     friend class Solver;
 
@@ -80,7 +82,8 @@ private:
     float m_angularVelocity = 0;
     Vec2 m_force;
     Vec2 m_move;
-    Motion* m_motion = nullptr;  ///< Set while the body is simulated.
+    Ref<HingeJoint> m_hinge;
+    Motion* m_motion = nullptr;  ///< Set while the component is running.
 };
 
 }  // namespace stone

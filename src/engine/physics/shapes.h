@@ -51,16 +51,16 @@ class PolygonCollider : public Collider {
 public:
     static void Describe(Schema<PolygonCollider>& schema);
 
-    const std::vector<Polyline>& Paths() const { return m_paths; }
-    void SetPaths(std::vector<Polyline> paths) { Reshape(m_paths, std::move(paths)); }
+    const std::vector<PointList>& Paths() const { return m_paths; }
+    void SetPaths(std::vector<PointList> paths) { Reshape(m_paths, std::move(paths)); }
     /// Makes it a single outline.
-    void SetPoints(Polyline points) { SetPaths({std::move(points)}); }
+    void SetPoints(PointList points) { SetPaths({std::move(points)}); }
 
 private:
     void AddPieces(std::vector<Convex>& pieces) const override;
-    std::vector<Polyline> Outlines() const override;
+    std::vector<PointList> Outlines() const override;
 
-    std::vector<Polyline> m_paths;
+    std::vector<PointList> m_paths;
 };
 
 /// An open line with no inside, solid from both sides.
@@ -68,13 +68,13 @@ class EdgeCollider : public Collider {
 public:
     static void Describe(Schema<EdgeCollider>& schema);
 
-    const Polyline& Points() const { return m_points; }
-    void SetPoints(Polyline points) { Reshape(m_points, std::move(points)); }
+    const PointList& Points() const { return m_points; }
+    void SetPoints(PointList points) { Reshape(m_points, std::move(points)); }
 
 private:
     void AddPieces(std::vector<Convex>& pieces) const override;
 
-    Polyline m_points;
+    PointList m_points;
 };
 
 }  // namespace stone

@@ -17,7 +17,7 @@ public:
 
 private:
     void AddPieces(std::vector<Convex>& pieces) const override;
-    std::vector<Polyline> Outlines() const override;
+    std::vector<PointList> Outlines() const override;
 
     /// Cells are counted from the bottom left.
     bool IsSolid(int x, int y) const;

@@ -37,6 +37,7 @@ public:
 
     void Add(Layer layer) { m_bits |= 1U << layer.Index(); }
     bool Contains(Layer layer) const { return (m_bits >> layer.Index() & 1U) != 0; }
+    std::uint32_t Bits() const { return m_bits; }
     bool operator==(const LayerMask&) const = default;
 
 private:
