@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/type_info.h"
@@ -24,6 +25,7 @@ struct Engine::Systems {
     Registry registry;
     Scheduler routines;
     TweenSystem tweens;
+    Physics physics;
     Animations animations;
     Interface interface;
     Stage stage;
@@ -53,11 +55,13 @@ void Engine::Frame(float realSeconds, bool draw) {
 
     world.RunStartHooks();
     while (systems.time.NextStep()) {
+        systems.physics.BeginStep();
         world.RunStepHooks();
-        // (physics step)
+        systems.physics.FinishStep();
         systems.routines.RunAfterStep();
         world.RunStartHooks();
     }
+    systems.physics.Interpolate();
 
     world.RunUpdateHooks();
     systems.animations.Update();

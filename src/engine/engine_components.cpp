@@ -1,6 +1,7 @@
 #include "engine/animation/animations.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/render/stage.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/interface.h"
@@ -12,6 +13,7 @@ void RegisterEngineComponents(Registry& registry) {
     registry.Add<AudioSource>();
     RegisterInterfaceComponents(registry);
     RegisterAnimationComponents(registry);
+    RegisterPhysicsComponents(registry);
 }
 
 }  // namespace stone

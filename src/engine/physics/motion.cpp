@@ -199,7 +199,8 @@ void Motion::ApplyHinge() {
     if (!hinge || !hinge->IsRunning()) return m_pivot.reset();
     const Object& object = m_body->Owner();
     const Affine parent = object.Parent() ? object.Parent()->Placement() : Affine{};
-    if (!hinge->m_rest) hinge->m_rest = {parent.Inverse().Point(object.ToScene(hinge->m_anchor)), object.LocalRotation()};
+    if (!hinge->m_rest)
+        hinge->m_rest = {parent.Inverse().Point(object.ToScene(hinge->m_anchor)), object.LocalRotation()};
 
     if (!m_pivot) {
         m_pivot = MakeNativeBody(*m_native->GetWorld());

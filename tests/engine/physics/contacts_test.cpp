@@ -51,7 +51,11 @@ TEST_F(ContactsTest, OnlyRealChangesFireEnterAndExit) {
     const Case cases[] = {
         {"mirrored", [](Object& o) { o.SetLocalScaleX(-1); }, "", ""},
         {"re-parented", [&](Object& o) { o.SetParent(&mirror); }, "", ""},
-        {"offset", [](Object& o) { o.Get<Collider>()->SetOffset({0.2, 0.9}); }, "", ""},
+        {"offset",
+         [](Object& o) {
+             o.Get<Collider>()->SetOffset({0.2, 0.9});
+         },
+         "", ""},
         {"disabled", [](Object& o) { o.Get<Collider>()->SetEnabled(false); }, "]runner", "-runner"},
         {"unsimulated", [](Object& o) { o.Get<RigidBody>()->SetSimulated(false); }, "]runner", "-runner"},
         {"on another layer", [](Object& o) { o.SetLayer(Layer("interface")); }, "]runner", "-runner"},

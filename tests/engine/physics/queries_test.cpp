@@ -43,8 +43,9 @@ TEST_F(QueriesTest, ARayGivesTheNearestHitOnItsLayers) {
 
 TEST_F(QueriesTest, ABodySlidingDownAWallIsNotGroundedByIt) {
     Floor();
-    for (const char* wall : {"{layer: ground, TileCollider: {origin: [1, 0], rows: ['#', '##', '#', '##', '#', '#']}}",
-                             "{layer: box, position: [2, 3.02], RigidBody: {mass: 500}, BoxCollider: {size: [2, 6]}}"}) {
+    for (const char* wall :
+         {"{layer: ground, TileCollider: {origin: [1, 0], rows: ['#', '##', '#', '##', '#', '#']}}",
+          "{layer: box, position: [2, 3.02], RigidBody: {mass: 500}, BoxCollider: {size: [2, 6]}}"}) {
         Object& obstacle = Build(wall);
         RigidBody& runner = Runner({0.1, 5});
         Drive(runner, 9);
