@@ -51,7 +51,8 @@ void Solid::Fit() {
     if (m_fixedBody) m_fixedBody->SetTransform(ToNative(frame.Position()), Radians(frame.Rotation()));
 
     const Affine toBody = Affine::From(frame.Position(), frame.Rotation(), {1, 1}).Inverse();
-    const Affine onBody = Uncollapsed(toBody * collider.Owner().Placement()) * Affine{.origin = collider.Offset()};
+    const Affine objectOnBody = toBody * collider.Owner().Placement();
+    const Affine onBody = (m_motion ? Uncollapsed(objectOnBody) : objectOnBody) * Affine{.origin = collider.Offset()};
     if (m_revision == collider.m_revision && m_layer == m_presence.layer && IsNear(onBody, m_onBody)) return;
     m_onBody = onBody;
     m_revision = collider.m_revision;

@@ -82,6 +82,27 @@ TEST_F(BodiesTest, ARiderOnAMovingBodyIsCarriedOnceWhetherFrozenOrKeepingPace) {
     }
 }
 
+TEST_F(BodiesTest, ACrateIsPushedOntoALiftWhichRaisesItWithoutAdoptingIt) {
+    Build("{layer: ground, TileCollider: {origin: [-2, -1], rows: ['########']}}");
+    Object& lift = Build("{layer: ground, position: [9, -0.5], BoxCollider: {size: [6, 1]}}");
+    Object& crate = Build(R"(
+        layer: box
+        position: [2, 0.02]
+        RigidBody: {mass: 4, gravityScale: 3, freezeRotation: true}
+        BoxCollider: {size: 2, offset: [0, 1]})");
+    RigidBody& runner = Runner({0, 0.02});
+    Drive(runner, 4.5f);
+    ASSERT_TRUE(RunUntil([&] { return crate.Position().x > 8; }, 2.5f));
+    DestroyNow(runner);
+    RunFor(2);
+    tween::MoveY(lift, 5.5f, 2).Linear();
+    for (int frame = 0; frame < 150; ++frame) {
+        Frame();
+        ASSERT_NEAR(crate.Position().y, lift.Position().y + 0.5, 0.2);
+    }
+    EXPECT_NEAR(crate.Position().y, 6, kRest);
+}
+
 TEST_F(BodiesTest, FreezingXHoldsABodyOnASlope) {
     Build("{layer: ground, PolygonCollider: {paths: [[[-10, -5], [10, 5], [10, -5]]]}}");
     RigidBody& runner = Runner({0, 1});

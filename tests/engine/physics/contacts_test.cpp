@@ -63,7 +63,7 @@ TEST_F(ContactsTest, OnlyRealChangesFireEnterAndExit) {
         {"off and on", blink, "]runner[runner", "-runner+runner"},
     };
     auto& floor = Floor().Add<ContactLog>();
-    auto& zone = Build("BoxCollider: {size: 4, trigger: true}").Add<ContactLog>();
+    auto& zone = Build("{layer: sensor, BoxCollider: {size: 4, trigger: true}}").Add<ContactLog>();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         const Ref<Object> runner = Runner({0, 0.1}).Owner();
