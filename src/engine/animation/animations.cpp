@@ -25,7 +25,7 @@ void Animations::Update() {
 }
 
 void RegisterAnimationComponents(Registry& registry) {
-    registry.Add<Animator, ClipPlayer, Figure>();
+    registry.Add<Animator, BoneFollower, BoxFollower, ClipPlayer, Figure>();
 }
 
 }  // namespace stone
