@@ -1,16 +1,14 @@
 #include "packer/sound/midi_length.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "packer/sound/studio.h"
 
 namespace stone::packer {
 namespace {
 
-constexpr unsigned kNoteOn = 0x90;
 constexpr unsigned kProgramChange = 0xC0;
 constexpr unsigned kChannelPressure = 0xD0;
 constexpr unsigned kSystem = 0xF0;
@@ -47,10 +45,9 @@ struct Reader {
     }
 };
 
-/// The track's length in ticks, or 0 when it has no notes. abc2midi gives every event its own status byte.
+/// The track's length in ticks. abc2midi gives every event its own status byte.
 unsigned ReadTrack(Reader track, std::set<unsigned>& tempos) {
     unsigned ticks = 0;
-    bool hasNotes = false;
     while (!track.rest.empty()) {
         ticks += track.VariableNumber();
         const unsigned status = track.Number(1);
@@ -60,11 +57,10 @@ unsigned ReadTrack(Reader track, std::set<unsigned>& tempos) {
             Reader data = track.Take(track.VariableNumber());
             if (isTempo) tempos.insert(data.Number(3));
         } else {
-            hasNotes |= kind == kNoteOn;
             track.Take(kind == kProgramChange || kind == kChannelPressure ? 1 : 2);
         }
     }
-    return hasNotes ? ticks : 0;
+    return ticks;
 }
 
 }  // namespace
@@ -76,16 +72,10 @@ double LoopSeconds(std::string_view midi) {
     const double ticksPerBeat = header.Number(2);
 
     std::set<unsigned> tempos;  // microseconds a beat
-    std::set<long> beats;
-    while (!file.rest.empty()) {
-        if (const unsigned ticks = ReadTrack(file.Chunk(), tempos)) beats.insert(std::lround(ticks / ticksPerBeat));
-    }
+    unsigned ticks = 0;
+    while (!file.rest.empty()) ticks = std::max(ticks, ReadTrack(file.Chunk(), tempos));
     if (tempos.size() != 1) throw SoundError("a looping tune needs exactly one tempo");
-    if (beats.size() != 1) {
-        throw SoundError(
-            fmt::format("the voices of a loop must end together, not after {} beats", fmt::join(beats, " and ")));
-    }
-    return double(*beats.begin()) * *tempos.begin() / 1e6;
+    return std::round(ticks / ticksPerBeat) * *tempos.begin() / 1e6;
 }
 
 }  // namespace stone::packer
