@@ -1,10 +1,19 @@
+#include "core/animation/animation_handler.h"
+#include "core/effects/animation_text.h"
+#include "core/effects/effect_dead.h"
+#include "core/effects/effect_explosion.h"
+#include "core/effects/hurt_flash_effect.h"
+#include "core/effects/particle_color_effect.h"
+#include "core/effects/safe_area_helper.h"
+#include "core/trigger_2d_helper.h"
 #include "core/game_components.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
 
-void RegisterCoreComponents([[maybe_unused]] Registry& registry) {
-    // One line a family: registry.Add<First, Second>();
+void RegisterCoreComponents(Registry& registry) {
+    registry.Add<AnimationHandler, StateMachineHandler, Trigger2DHelper, SafeAreaHelper, AnimationText>();
+    registry.Add<HurtFlashEffect, ParticleColorEffect, EffectColorParticle, EffectDead, EffectJump, EffectExplosion>();
 }
 
 }  // namespace stone

@@ -80,6 +80,7 @@ int MainModel::GetPassedChallengeLevel(int level) {
 }
 
 void MainModel::InitGameInfo() {
+    playBegun = false;
     reviveNoSavePoint = false;
     levelCoin = 0;
     levelBonusCoinRatio = 1;

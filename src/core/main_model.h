@@ -69,6 +69,7 @@ public:
     // The level being played
     static inline int mapLevel = 0;
     static inline std::string mapLevelName;
+    static inline bool playBegun = false;  ///< The player has been given control.
     static inline int health = 0;
     static inline int remainPoint = 0;  ///< Targets left
     static inline int levelCoin = 0;

@@ -1,10 +1,11 @@
 #include "core/game_components.h"
+#include "enemies/object_base.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
 
-void RegisterEnemyComponents([[maybe_unused]] Registry& registry) {
-    // One line a family: registry.Add<First, Second>();
+void RegisterEnemyComponents(Registry& registry) {
+    registry.Add<ObjectBase>();
 }
 
 }  // namespace stone

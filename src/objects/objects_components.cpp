@@ -1,10 +1,12 @@
 #include "core/game_components.h"
 #include "engine/scene/schema.h"
+#include "objects/pickups/coin_zone.h"
+#include "objects/pickups/object_coin.h"
 
 namespace stone {
 
-void RegisterObjectComponents([[maybe_unused]] Registry& registry) {
-    // One line a family: registry.Add<First, Second>();
+void RegisterObjectComponents(Registry& registry) {
+    registry.Add<ObjectCoin, PlayerMagnet, PlayerCollectCoinZone>();
 }
 
 }  // namespace stone

@@ -1,0 +1,73 @@
+#include "challenge/challenge_controller.h"
+
+#include <algorithm>
+
+#include "core/main_model.h"
+#include "level/game_controller.h"
+#include "services/tracking_manager.h"
+
+namespace stone {
+
+void ChallengeController::PlayLevelChallenge() {
+    TrackingManager::StartChallengeLevel(MainModel::challengeLevel);
+    onPlayChallengeEvent.Raise();
+}
+
+ChallengeType ChallengeController::NextDifficulty(int level) {
+    const auto [won, difficulty] = MainModel::GetStatsChallengeLevel(level);
+    return won ? static_cast<ChallengeType>(std::clamp(difficulty, -1, 1) + 1) : ChallengeType::Easy;
+}
+
+void ChallengeController::CompleteChallengeLevels(int level, ChallengeType challenge) {
+    MainModel::UpdateStarChallengeLevels(level, challenge);
+}
+
+void ChallengeController::ClaimRewardChallengeLevels(int level, ChallengeType challenge) {
+    MainModel::UpdateRewardChallengeLevels(level, challenge);
+}
+
+void ChallengeController::RefreshChallengeLevels() {
+    MainModel::UpdateTimeResetChallenge();
+    MainModel::ClearChallengeLevels();
+}
+
+void ChallengeController::UpdateMonstersWave() {
+    onUpdateMonstersEvent.Raise(MainModel::waveChallenge);
+}
+
+void ChallengeController::UpdateWaveChallenge(int wave) {
+    onUpdateWaveEvent.Raise(MainModel::waveChallenge);
+    MainModel::waveChallenge = std::clamp(wave, 0, MainModel::maxWaveChallenge);
+}
+
+void ChallengeController::SelectWeaponChallenge(int skin) {
+    const int old = MainModel::currentWeaponChallenge();
+    MainModel::SelectWeaponChallenge(skin);
+    changeWeaponChallengeEvent.Raise(old, skin, true);
+}
+
+void ChallengeController::TryWeaponChallenge(int skin, bool /*tracking*/) {
+    const int old = MainModel::currentWeaponChallenge();
+    MainModel::TryWeaponChallenge(skin);
+    changeWeaponChallengeEvent.Raise(old, skin, true);
+}
+
+void ChallengeController::UpdateTryWeaponChallengeTime(int time) {
+    MainModel::UpdateTryWeaponChallengeTime(time);
+    if (time <= 0) SelectWeaponChallenge(MainModel::currentWeaponChallenge());
+}
+
+void ChallengeController::UpdateReviveCoin(int coin) {
+    MainModel::UpdateCountReviveChallenge();
+    MainModel::UpdateCountReviveCoin();
+    GameController::UpdateCoin(coin);
+    BonusGachaRevive();
+}
+
+void ChallengeController::BonusReviveChallenge() {
+    MainModel::UpdateCountReviveChallenge();
+    GameController::UpdateHeart(1);
+    BonusGachaRevive();
+}
+
+}  // namespace stone
