@@ -5,8 +5,8 @@
 #include "core/effects/hurt_flash_effect.h"
 #include "core/effects/particle_color_effect.h"
 #include "core/effects/safe_area_helper.h"
-#include "core/trigger_2d_helper.h"
 #include "core/game_components.h"
+#include "core/trigger_2d_helper.h"
 #include "engine/scene/schema.h"
 
 namespace stone {

@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/game_records.h"
-#include "core/game_enums.h"
 #include "core/game_constant.h"
+#include "core/game_enums.h"
+#include "core/game_records.h"
 #include "engine/base/event.h"
 #include "engine/base/math.h"
 

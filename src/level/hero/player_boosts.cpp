@@ -21,7 +21,8 @@ void Player::CreateBoosts() {
         (std::holds_alternative<BoostDamageItem>(item) ? m_boostDamage : m_boostHealth) = true;
     });
     Listen(GameController::boostItemEvent, [this] { Start(IBoostItems()); });
-    Listen(ChallengeController::onActiveShieldEvent, [this](bool active) { m_effectShieldChallenge->SetActive(active); });
+    Listen(ChallengeController::onActiveShieldEvent,
+           [this](bool active) { m_effectShieldChallenge->SetActive(active); });
     Listen(ChallengeController::onDetailGachaEvent, &Player::OnDetailGacha);
     Listen(ChallengeController::onBoostHealOnKillEvent, &Player::OnBoostHealOnKill);
 }

@@ -45,7 +45,8 @@ void PlayerTarget::OnStep() {
 
 ObjectBase* PlayerTarget::Search() {
     std::erase_if(m_objs, [](const Ref<ObjectBase>& object) { return !object || object->isDead(); });
-    std::ranges::stable_sort(m_objs, {}, [this](const auto& object) { return Distance(Position(), object->CenterPosition()); });
+    std::ranges::stable_sort(m_objs, {},
+                             [this](const auto& object) { return Distance(Position(), object->CenterPosition()); });
     const auto seen = std::ranges::find_if(m_objs, [this](const auto& object) { return IsInSight(*object); });
     return seen == m_objs.end() ? nullptr : seen->Get();
 }
