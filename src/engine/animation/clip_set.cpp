@@ -20,7 +20,7 @@ Curve ParseCurve(std::string_view text, Property property, float length) {
     Curve::Notation notation{length, property <= Property::Turn ? 0.0f : 1.0f, property == Property::Active};
     if (property >= Property::Red && property <= Property::Blue) {
         const int part = static_cast<int>(property) - static_cast<int>(Property::Red);
-        notation.value = [part](std::string_view word) { return ParseColorPart(word, part); };
+        notation.value = [part](std::string_view word) { return RequireColorPart(word, part); };
     }
     return Curve::Parse(text, notation);
 }

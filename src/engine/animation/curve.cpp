@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 8> kEasingNames = {"smooth", "linear", "i
 std::pair<std::string_view, float> SplitTime(std::string_view word, float length) {
     const size_t at = word.find('@');
     if (at == word.npos) return {word, kUntimed};
-    const float seconds = ParseNumber(word.substr(at + 1));
+    const float seconds = RequireNumber(word.substr(at + 1));
     if (seconds < 0 || seconds > length) {
         throw NotationError(fmt::format("'{}' is outside the length of {} s", word, length));
     }
@@ -57,16 +57,16 @@ Curve Curve::Parse(std::string_view text, const Notation& notation) {
 
 void Curve::ParseWave(const std::vector<std::string_view>& words, float neutral) {
     m_shape = words[0] == "wave" ? Shape::Wave : Shape::Hop;
-    m_amplitude = ParseNumber(words[1]);
+    m_amplitude = RequireNumber(words[1]);
     m_centre = neutral;
     for (size_t i = 2; i < words.size(); ++i) {
         const bool hasValue = i + 1 < words.size();
         if (words[i].starts_with('x')) {
-            m_cycles = ParseNumber(words[i].substr(1));
+            m_cycles = RequireNumber(words[i].substr(1));
         } else if (words[i] == "phase" && hasValue) {
-            m_phase = ParseNumber(words[++i]);
+            m_phase = RequireNumber(words[++i]);
         } else if (words[i] == "around" && hasValue) {
-            m_centre = ParseNumber(words[++i]);
+            m_centre = RequireNumber(words[++i]);
         } else {
             throw NotationError(fmt::format("expected xN, phase N or around N, not '{}'", words[i]));
         }

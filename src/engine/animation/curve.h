@@ -16,7 +16,7 @@ public:
         float length = 1;      ///< Seconds; what key times are measured against.
         float neutral = 0;     ///< The centre of a wave that names none.
         bool stepped = false;  ///< Values cannot be blended: each holds until the next.
-        std::function<float(std::string_view)> value = ParseNumber;
+        std::function<float(std::string_view)> value = RequireNumber;
     };
 
     /// Throws NotationError.

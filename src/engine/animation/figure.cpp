@@ -192,7 +192,7 @@ Affine Figure::ArtPlacement() const {
 void Figure::Draw(DrawList& list) {
     const Affine placement = ArtPlacement();
     for (const Skeleton::Part& part : Posed().Parts()) {
-        if (!part.sprite || part.color.a <= 0) continue;
+        if (!part.IsSeen()) continue;
         list.Draw(*part.sprite, placement * part.placement, {color * part.color, fill, fillColor, grey, additive});
     }
 }

@@ -55,6 +55,7 @@ struct Animation {
     std::string name;
     float length = 1;
     float mix = 0;
+    bool isAlias = false;             ///< Only a second name for another animation.
     std::vector<Timeline> timelines;  ///< Of two for one slot, the later holds.
     std::vector<Cue> cues;
 };

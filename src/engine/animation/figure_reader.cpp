@@ -46,7 +46,7 @@ std::vector<Vec2> ParsePoints(std::string_view text, size_t fewest, size_t most)
     }
     std::vector<Vec2> points;
     for (size_t i = 0; i < numbers.size(); i += 2) {
-        points.emplace_back(ParseNumber(numbers[i]), -ParseNumber(numbers[i + 1]));
+        points.emplace_back(RequireNumber(numbers[i]), -RequireNumber(numbers[i + 1]));
     }
     return points;
 }
@@ -155,7 +155,7 @@ private:
             } else if (option == "aim") {
                 bone.target = BoneNamed(value);
             } else if (option == "facing") {
-                bone.facing = ParseNumber(value);
+                bone.facing = RequireNumber(value);
             } else if (option == "polygon") {
                 bone.hitArea = ParsePoints(value, 3, 32);
             } else if (option == "box") {
@@ -189,7 +189,8 @@ private:
             if (depth > kMaxDepth) extends->Fail("animations extend each other in a circle");
             animation = ReadAnimation(*base, depth + 1);
         }
-        if (data.IsScalar()) return animation;
+        animation.isAlias = data.IsScalar();
+        if (animation.isAlias) return animation;
 
         animation.length = ReadLength(data, animation.length);
         for (const auto& [key, line] : data.Entries()) {
@@ -258,8 +259,8 @@ private:
 
     float ParseValue(Channel channel, std::string_view word) {
         if (channel == Channel::Picture) return AddPicture(word, RequirePicture(word));
-        if (channel < Channel::Red || channel > Channel::Blue) return ParseNumber(word);
-        return ParseColorPart(word, static_cast<int>(channel) - static_cast<int>(Channel::Red));
+        if (channel < Channel::Red || channel > Channel::Blue) return RequireNumber(word);
+        return RequireColorPart(word, static_cast<int>(channel) - static_cast<int>(Channel::Red));
     }
 
     /// Returns the picture's value in `Channel::Picture`.

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include <fmt/core.h>
+
+#include "engine/base/text.h"
 
 namespace stone {
 
@@ -18,16 +19,12 @@ std::vector<std::string_view> SplitWords(std::string_view text, char separator) 
     return words;
 }
 
-float ParseNumber(std::string_view word) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    if (error != std::errc() || end != word.end() || !std::isfinite(number)) {
-        throw NotationError(fmt::format("'{}' is not a number", word));
-    }
-    return number;
+float RequireNumber(std::string_view word) {
+    if (const auto number = ParseNumber<float>(word)) return *number;
+    throw NotationError(fmt::format("'{}' is not a number", word));
 }
 
-float ParseColorPart(std::string_view word, int part) {
+float RequireColorPart(std::string_view word, int part) {
     if (word.starts_with('#')) word.remove_prefix(1);
     unsigned rgb = 0;
     if (word.size() != 6 || std::from_chars(word.begin(), word.end(), rgb, 16).ptr != word.end()) {

@@ -27,9 +27,9 @@ void ReadLine(const Data& line, Read read) {
 /// The non-empty pieces of `text` between separators.
 std::vector<std::string_view> SplitWords(std::string_view text, char separator = ' ');
 /// Throws NotationError unless the whole word is a finite number.
-float ParseNumber(std::string_view word);
+float RequireNumber(std::string_view word);
 /// One part (0 red, 1 green, 2 blue) of a colour written as "ff8040", from 0 to 1.
-float ParseColorPart(std::string_view word, int part);
+float RequireColorPart(std::string_view word, int part);
 
 /// "leg,arm.turn" taken apart; a bare channel has no subjects.
 struct TimelineKey {

@@ -40,7 +40,7 @@ void Skeleton::Solve(const Tracks& tracks) {
     m_bounds = {};
     for (const int bone : m_data.solveOrder) {
         SolveBone(bone);
-        if (const Part& part = m_parts[bone]; part.sprite) {
+        if (const Part& part = m_parts[bone]; part.IsSeen()) {
             const Rect box = part.placement.Bounds(part.sprite->box);
             m_bounds = m_bounds.Including(box.min).Including(box.max);
         }

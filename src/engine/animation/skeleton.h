@@ -15,6 +15,8 @@ class Tracks;
 class Skeleton {
 public:
     struct Part {
+        bool IsSeen() const { return sprite && color.a > 0; }
+
         Affine placement;
         Color color;
         const Sprite* sprite = nullptr;

@@ -20,9 +20,9 @@ Test ParseTest(const StateMachine& machine, std::span<const std::string_view> wo
     };
     if (words.size() == 1) return {Test::Kind::On, parameter(words[0])};
     if (words.size() == 2 && words[0] == "not") return {Test::Kind::Off, parameter(words[1])};
-    if (words.size() == 2 && words[0] == "after") return {Test::Kind::After, -1, ParseNumber(words[1])};
+    if (words.size() == 2 && words[0] == "after") return {Test::Kind::After, -1, RequireNumber(words[1])};
     if (words.size() == 3 && (words[1] == ">" || words[1] == "<")) {
-        return {words[1] == ">" ? Test::Kind::Above : Test::Kind::Below, parameter(words[0]), ParseNumber(words[2])};
+        return {words[1] == ">" ? Test::Kind::Above : Test::Kind::Below, parameter(words[0]), RequireNumber(words[2])};
     }
     throw NotationError("expected NAME, not NAME, NAME > N, NAME < N or after SECONDS");
 }
