@@ -105,7 +105,7 @@ void PropScatter::TryAt(Cell cell, Mount mount, float chance) {
 const PropScatter::Prop* PropScatter::Pick(Mount mount, std::uint32_t roll) const {
     std::vector<const Prop*> lots;
     for (const Prop& prop : m_props) {
-        if (prop.mount == mount) lots.insert(lots.end(), std::max(prop.weight, 0), &prop);
+        if (prop.mount == mount && &prop != m_latest) lots.insert(lots.end(), std::max(prop.weight, 0), &prop);
     }
     return lots.empty() ? nullptr : lots[roll % lots.size()];
 }
@@ -127,6 +127,7 @@ bool PropScatter::Fits(const Prop& prop, Vec2 position) const {
 
 Data& PropScatter::Add(const Prop& prop, Vec2 position, Vec2 scale) {
     const Origin origin = m_world.Where();
+    m_latest = &prop;
     m_taken.push_back(prop.RoomAt(position));
     Data& object = m_placed.Set(fmt::format("prop-{}", m_placed.Entries().size()), Data(Data::Kind::Map, origin));
     object.Set("extends", Data::Scalar(prop.mount == Mount::Buried ? "buried-prop" : "prop", origin));

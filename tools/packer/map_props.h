@@ -41,6 +41,7 @@ private:
     const Data& m_world;
     std::vector<Prop> m_props;
     std::vector<Rect> m_taken;
+    const Prop* m_latest = nullptr;  ///< Is not picked twice running.
     Data m_placed;
 };
 

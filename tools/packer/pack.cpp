@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "packer/art.h"
+#include "packer/map_level.h"
 #include "packer/sound_step.h"
 
 namespace stone::packer {
@@ -74,6 +75,7 @@ std::vector<std::string> Pack(Build& build) {
              PackArt,
              PackSounds,
              PackRecords,
+             PackMaps,
              WriteLibrary,
          }) {
         Try(faults, [&] { step(build); });

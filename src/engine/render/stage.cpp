@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 
@@ -54,7 +55,7 @@ Renderer* Stage::AsRenderer(Component& component) {
 }
 
 void RegisterRenderComponents(Registry& registry) {
-    registry.Add<Camera, CameraRig, LineRenderer, ParticleSystem, SpriteRenderer, TextRenderer>();
+    registry.Add<Camera, CameraRig, LineRenderer, ParticleSystem, SpriteRenderer, TileMap, TextRenderer>();
 }
 
 }  // namespace stone
