@@ -8,12 +8,14 @@
 #include "core/game_components.h"
 #include "core/trigger_2d_helper.h"
 #include "engine/scene/schema.h"
+#include "core/effects/background_parallax.h"
 
 namespace stone {
 
 void RegisterCoreComponents(Registry& registry) {
     registry.Add<AnimationHandler, StateMachineHandler, Trigger2DHelper, SafeAreaHelper, AnimationText>();
     registry.Add<HurtFlashEffect, ParticleColorEffect, EffectColorParticle, EffectDead, EffectJump, EffectExplosion>();
+    registry.Add<BackgroundParallax>();
 }
 
 }  // namespace stone

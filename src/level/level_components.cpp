@@ -1,5 +1,6 @@
 #include "core/game_components.h"
 #include "engine/scene/schema.h"
+#include "level/level_backdrop.h"
 #include "level/camera/camera_movement.h"
 #include "level/coin_effect.h"
 #include "level/hero/character_controller_2d.h"
@@ -16,6 +17,7 @@ void RegisterLevelComponents(Registry& registry) {
     registry.Add<LevelConfig, LevelManager, CameraMovement, CoinEffect>();
     registry.Add<Player, PlayerChild, CharacterController2D, InputController>();
     registry.Add<PlayerTarget, PlayerBullet, PlayerBulletExplosion>();
+    registry.Add<LevelBackdrop>();
 }
 
 }  // namespace stone
