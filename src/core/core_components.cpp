@@ -1,5 +1,6 @@
 #include "core/animation/animation_handler.h"
 #include "core/effects/animation_text.h"
+#include "core/effects/background_parallax.h"
 #include "core/effects/effect_dead.h"
 #include "core/effects/effect_explosion.h"
 #include "core/effects/hurt_flash_effect.h"
@@ -8,7 +9,6 @@
 #include "core/game_components.h"
 #include "core/trigger_2d_helper.h"
 #include "engine/scene/schema.h"
-#include "core/effects/background_parallax.h"
 
 namespace stone {
 

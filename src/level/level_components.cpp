@@ -1,6 +1,5 @@
 #include "core/game_components.h"
 #include "engine/scene/schema.h"
-#include "level/level_backdrop.h"
 #include "level/camera/camera_movement.h"
 #include "level/coin_effect.h"
 #include "level/hero/character_controller_2d.h"
@@ -8,6 +7,7 @@
 #include "level/hero/player.h"
 #include "level/hero/player_bullet.h"
 #include "level/hero/player_target.h"
+#include "level/level_backdrop.h"
 #include "level/level_config.h"
 #include "level/level_manager.h"
 

@@ -11,8 +11,9 @@ using BackgroundParallaxTest = EngineTest;
 
 TEST_F(BackgroundParallaxTest, CatchesUpWithACameraThatJumpedOneStepACall) {
     const float halfView = Build("Camera: {}").Require<Camera>().HalfWidth();
-    auto& layer = Build("{SpriteRenderer: {sprite: meadow-backdrop/sky, size: [50, 6]}, "
-                        "BackgroundParallax: {m_parallaxEffect: 0.5}}")
+    auto& layer = Build(
+                      "{SpriteRenderer: {sprite: meadow-backdrop/sky, size: [50, 6]}, "
+                      "BackgroundParallax: {m_parallaxEffect: 0.5}}")
                       .Require<BackgroundParallax>();
     layer.Init(14, {});
 
@@ -38,7 +39,8 @@ TEST_F(BackgroundParallaxTest, EveryLayerOfEveryWorldSpansTheViewAlongALongLevel
             for (BackgroundParallax* layer : layers) {
                 layer->Execute(camera.Position());
                 const Rect bounds = layer->Get<SpriteRenderer>()->Bounds();
-                ASSERT_GT(std::min(x - bounds.min.x, bounds.max.x - x), 2 * camera.HalfWidth()) << layer->Owner().Path();
+                ASSERT_GT(std::min(x - bounds.min.x, bounds.max.x - x), 2 * camera.HalfWidth())
+                    << layer->Owner().Path();
             }
         }
     }

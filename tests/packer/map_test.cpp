@@ -78,7 +78,9 @@ protected:
             <tileset firstgid="1" source="tiles.tsx"/><layer><data encoding="csv">{}</data></layer></map>)",
             rows.front().size(), rows.size(), layers, cells);
         const Data worlds = ParseYaml(
-            "meadow: {standing: {bush: &prop {size: [1.7, 1], weight: 1}, fence: *prop}, hanging: ~, buried: ~, mounted: ~}", "worlds");
+            "meadow: {standing: {bush: &prop {size: [1.7, 1], weight: 1}, fence: *prop}, hanging: ~, buried: ~, "
+            "mounted: ~}",
+            "worlds");
         const packer::Build build(m_folder, m_folder / "out", m_folder / "cache");
         return MakeLevels(MapFile(build, m_folder / "trial.tmx"), "trial", worlds);
     }
@@ -99,7 +101,8 @@ protected:
 
     static std::string With(const std::vector<std::pair<std::string, std::string>>& properties) {
         std::string xml;
-        for (const auto& [name, value] : properties) xml += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
+        for (const auto& [name, value] : properties)
+            xml += fmt::format(R"(<property name="{}" value="{}"/>)", name, value);
         return "<properties>" + xml + "</properties>";
     }
 
@@ -178,13 +181,13 @@ TEST_F(MapTest, PropsStandOnGroundClearOfObjectsTheSameEachTime) {
 }
 
 TEST_F(MapTest, PropertiesAndShapesFillFields) {
-    Object& level = OpenObjects(
-        R"(<object name="a" class="gadget">)" + With({{"power", "3"}, {"arm/Gadget.reach", "[4, 5]"}}) + "</object>" +
-        R"(<object name="b" type="beam" x="20" y="20" width="40" height="20" rotation="90"/>)" +
-        R"(<object name="c" type="ferry" x="10" y="90"><polyline points="0,0 20,0 20,-30"/>)" +
-        With({{"stops", "[{wait: 1}, {wait: 2}]"}}) + "</object>" +
-        R"(<object x="50" y="50"><polyline points="0,0 -10,0"/>)" + With({{"parent", "c"}, {"field", "wayBack"}}) +
-        "</object>");
+    Object& level = OpenObjects(R"(<object name="a" class="gadget">)" +
+                                With({{"power", "3"}, {"arm/Gadget.reach", "[4, 5]"}}) + "</object>" +
+                                R"(<object name="b" type="beam" x="20" y="20" width="40" height="20" rotation="90"/>)" +
+                                R"(<object name="c" type="ferry" x="10" y="90"><polyline points="0,0 20,0 20,-30"/>)" +
+                                With({{"stops", "[{wait: 1}, {wait: 2}]"}}) + "</object>" +
+                                R"(<object x="50" y="50"><polyline points="0,0 -10,0"/>)" +
+                                With({{"parent", "c"}, {"field", "wayBack"}}) + "</object>");
 
     EXPECT_EQ(level.Child<Gadget>("a").power, 3);
     EXPECT_EQ(level.Child<Gadget>("a/arm").power, 0);
@@ -242,7 +245,8 @@ TEST_F(MapTest, LayersForDifficultiesYieldThreeLevelsWithTheirRoutes) {
 
 TEST_F(MapTest, FaultsNameFileLineAndReason) {
     const auto object = [](const std::string& attributes, const std::string& body = "") {
-        return fmt::format("<objectgroup><object name='first'/>\n<object {}>{}</object></objectgroup>", attributes, body);
+        return fmt::format("<objectgroup><object name='first'/>\n<object {}>{}</object></objectgroup>", attributes,
+                           body);
     };
     for (const auto& [layers, reason] : std::vector<std::pair<std::string, std::string>>{
              {object("type='nothing'"), "no template 'nothing'"},
