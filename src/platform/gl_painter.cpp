@@ -15,14 +15,17 @@ namespace {
 enum Attribute : GLuint { kPosition, kUv, kTint, kFill };
 constexpr std::array kAttributeNames{"position", "cornerUv", "cornerTint", "cornerFill"};
 
+constexpr int kRowsAtOnce = 32;
+
+// `tint` must come first: the fast path of Mesa 22's software driver takes the first varying for the colour.
 constexpr const char* kPrelude = R"(
     #if defined(GL_ES) && defined(GL_FRAGMENT_PRECISION_HIGH)
     precision highp float;
     #elif defined(GL_ES)
     precision mediump float;
     #endif
-    varying vec2 uv;
     varying vec4 tint;
+    varying vec2 uv;
     varying vec4 fill;
 )";
 
@@ -93,6 +96,7 @@ struct GlPainter::Api {
     decltype(&glShaderSource) ShaderSource = Entry{"glShaderSource"};
     decltype(&glTexImage2D) TexImage2D = Entry{"glTexImage2D"};
     decltype(&glTexParameteri) TexParameteri = Entry{"glTexParameteri"};
+    decltype(&glTexSubImage2D) TexSubImage2D = Entry{"glTexSubImage2D"};
     decltype(&glUniform4f) Uniform4f = Entry{"glUniform4f"};
     decltype(&glUseProgram) UseProgram = Entry{"glUseProgram"};
     decltype(&glVertexAttribPointer) VertexAttribPointer = Entry{"glVertexAttribPointer"};
@@ -108,7 +112,7 @@ GlPainter::GlPainter() : m_gl(std::make_unique<Api>()) {
 
     Bitmap white(1, 1);
     white.At(0, 0) = {255, 255, 255, 255};
-    Load(nullptr, white);
+    Load(nullptr, RunReader(white.ToRuns()));
 }
 
 GlPainter::~GlPainter() = default;
@@ -134,15 +138,32 @@ unsigned GlPainter::Link(const char* fragmentShader) const {
     return program;
 }
 
-void GlPainter::Load(const Texture* texture, const Bitmap& pixels) {
+bool GlPainter::Load(const Texture* texture, RunReader pixels) {
     GLuint& name = m_textures[texture];
     if (name == 0) m_gl->GenTextures(1, &name);
     m_gl->BindTexture(GL_TEXTURE_2D, name);
     m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    m_gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.pixels.data());
+
+    // A software driver draws textures that keep blue first much faster. OpenGL ES need not know that order.
+    int profile = 0;
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
+    const GLenum order = profile == SDL_GL_CONTEXT_PROFILE_ES ? GL_RGBA : GL_BGRA;
+    const int width = pixels.Width();
+    m_gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, pixels.Height(), 0, order, GL_UNSIGNED_BYTE, nullptr);
+
+    std::vector<Bitmap::Pixel> strip;
+    for (int y = 0; y < pixels.Height(); y += kRowsAtOnce) {
+        const int rows = std::min(kRowsAtOnce, pixels.Height() - y);
+        strip.resize(static_cast<std::size_t>(width) * rows);
+        if (!pixels.Read(strip)) return false;
+        if (order == GL_BGRA) {
+            for (Bitmap::Pixel& pixel : strip) std::swap(pixel.r, pixel.b);
+        }
+        m_gl->TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, order, GL_UNSIGNED_BYTE, strip.data());
+    }
+    return pixels.Height() > 0;
 }
 
 void GlPainter::Unload(const Texture* texture) {

@@ -15,7 +15,7 @@ public:
     GlPainter();
     ~GlPainter();
 
-    void Load(const Texture* texture, const Bitmap& pixels);
+    bool Load(const Texture* texture, RunReader pixels);
     void Unload(const Texture* texture);
     void Paint(const DrawFrame& frame, int width, int height);
     /// What was painted since the last swap.

@@ -105,8 +105,8 @@ bool Window::SaveScreenshot(const std::string& pngFile) {
     return file.flush().good();
 }
 
-void Window::Load(const Texture* texture, const Bitmap& pixels) {
-    m_painter->Load(texture, pixels);
+bool Window::Load(const Texture* texture, RunReader pixels) {
+    return m_painter->Load(texture, pixels);
 }
 
 void Window::Unload(const Texture* texture) {

@@ -36,7 +36,7 @@ public:
     Bitmap Capture();
     bool SaveScreenshot(const std::string& pngFile);
 
-    void Load(const Texture* texture, const Bitmap& pixels) override;
+    bool Load(const Texture* texture, RunReader pixels) override;
     void Unload(const Texture* texture) override;
     void Show(const DrawFrame& frame) override;
 

@@ -1,6 +1,7 @@
 #include "packer/atlas.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <stb/stb_rect_pack.h>
 
@@ -65,6 +66,15 @@ Vec2 UvOf(const Bitmap& page, int x, int y) {
             static_cast<float>(y) / static_cast<float>(page.height)};
 }
 
+float SolidShare(const Bitmap& bitmap) {
+    const auto fromBottom = bitmap.pixels | std::views::reverse;
+    const auto clear = std::ranges::find_if(fromBottom, [](Bitmap::Pixel pixel) { return pixel.a < 255; });
+    if (clear == fromBottom.end()) return 1;
+    // Filtering mixes the topmost solid row with the one above.
+    const auto rows = (clear - fromBottom.begin()) / bitmap.width - 1;
+    return static_cast<float>(rows) / static_cast<float>(bitmap.height);
+}
+
 Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& uv) {
     Data entry;
     entry.Set("texture", Data::Scalar(texture));
@@ -74,9 +84,7 @@ Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& u
     if (const auto& slice = raster.slice) {
         entry.Set("slice", NumberList({slice->left, slice->top, slice->right, slice->bottom}));
     }
-    if (std::ranges::all_of(raster.bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a == 255; })) {
-        entry.Set("opaque", Data::Scalar("true"));
-    }
+    if (const float solid = SolidShare(raster.bitmap); solid > 0) entry.Set("solid", Data::Number(solid));
     return entry;
 }
 

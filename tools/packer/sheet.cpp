@@ -11,7 +11,7 @@
 namespace stone::packer {
 namespace {
 
-constexpr std::string_view kVersion = "sheet 1";
+constexpr std::string_view kVersion = "sheet 2";
 constexpr RsvgRectangle kViewport{0, 0, 1000, 1000};
 /// Blurs and mitres reach beyond the box that the library measures.
 constexpr float kInkReach = 48;

@@ -13,7 +13,7 @@ namespace {
 using Pixel = Bitmap::Pixel;
 
 // The run-length form: width and height as 16-bit numbers, then packets. A packet's first byte holds its pixel count
-// less one, and whether one repeated pixel follows or all of them.
+// less one, and whether one repeated pixel follows or all of them. No packet runs on into the next row.
 constexpr std::size_t kHeaderSize = 4;
 constexpr std::size_t kLongestPacket = 128;
 constexpr std::uint8_t kRepeated = 0x80;
@@ -59,24 +59,9 @@ Bytes Bitmap::ToPng() const {
 }
 
 std::optional<Bitmap> Bitmap::FromRuns(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kHeaderSize) return std::nullopt;
-    const int columns = bytes[0] | bytes[1] << 8;
-    const int rows = bytes[2] | bytes[3] << 8;
-    if (static_cast<std::size_t>(columns) * rows > bytes.size() * kLongestPacket) return std::nullopt;
-
-    Bitmap bitmap(columns, rows);
-    bytes = bytes.subspan(kHeaderSize);
-    for (std::span<Pixel> left = bitmap.pixels; !left.empty();) {
-        if (bytes.empty()) return std::nullopt;
-        const bool repeated = (bytes[0] & kRepeated) != 0;
-        const std::size_t count = (bytes[0] & ~kRepeated) + 1;
-        const std::size_t size = (repeated ? 1 : count) * kChannels;
-        if (count > left.size() || size >= bytes.size()) return std::nullopt;
-        std::memcpy(left.data(), &bytes[1], size);
-        if (repeated) std::ranges::fill(left.first(count), Pixel(left[0]));
-        left = left.subspan(count);
-        bytes = bytes.subspan(1 + size);
-    }
+    RunReader reader(bytes);
+    Bitmap bitmap(reader.Width(), reader.Height());
+    if (bitmap.pixels.empty() || !reader.Read(bitmap.pixels)) return std::nullopt;
     return bitmap;
 }
 
@@ -84,7 +69,8 @@ Bytes Bitmap::ToRuns() const {
     Bytes bytes;
     for (const int part : {width, width >> 8, height, height >> 8}) bytes.push_back(static_cast<std::uint8_t>(part));
     for (std::span<const Pixel> left = pixels; !left.empty();) {
-        const auto next = left.first(std::min(left.size(), kLongestPacket));
+        const std::size_t leftInRow = (left.size() - 1) % width + 1;
+        const auto next = left.first(std::min(leftInRow, kLongestPacket));
         const bool repeated = next.size() > 1 && next[0] == next[1];
         const auto end = repeated ? std::ranges::find_if(next, [&](Pixel pixel) { return pixel != next[0]; })
                                   : std::ranges::adjacent_find(next);
@@ -94,6 +80,31 @@ Bytes Bitmap::ToRuns() const {
         left = left.subspan(count);
     }
     return bytes;
+}
+
+RunReader::RunReader(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kHeaderSize) return;
+    const int width = bytes[0] | bytes[1] << 8;
+    const int height = bytes[2] | bytes[3] << 8;
+    if (width == 0 || static_cast<std::size_t>(width) * height > bytes.size() * kLongestPacket) return;
+    m_bytes = bytes.subspan(kHeaderSize);
+    m_width = width;
+    m_height = height;
+}
+
+bool RunReader::Read(std::span<Pixel> rows) {
+    while (!rows.empty()) {
+        if (m_bytes.empty()) return false;
+        const bool repeated = (m_bytes[0] & kRepeated) != 0;
+        const std::size_t count = (m_bytes[0] & ~kRepeated) + 1;
+        const std::size_t size = (repeated ? 1 : count) * kChannels;
+        if (count > rows.size() || size >= m_bytes.size()) return false;
+        std::memcpy(rows.data(), &m_bytes[1], size);
+        if (repeated) std::ranges::fill(rows.first(count), Pixel(rows[0]));
+        rows = rows.subspan(count);
+        m_bytes = m_bytes.subspan(1 + size);
+    }
+    return true;
 }
 
 }  // namespace stone

@@ -39,4 +39,21 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
+/// Unpacks `Bitmap::ToRuns` a few rows at a time, so that an atlas is never in memory twice.
+class RunReader {
+public:
+    /// The bytes must outlive the reader. Both sizes are 0 when their beginning is damaged.
+    explicit RunReader(std::span<const std::uint8_t> bytes);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    /// Fills a whole number of rows; false when the bytes are damaged.
+    [[nodiscard]] bool Read(std::span<Bitmap::Pixel> rows);
+
+private:
+    std::span<const std::uint8_t> m_bytes;
+    int m_width = 0;
+    int m_height = 0;
+};
+
 }  // namespace stone

@@ -10,7 +10,7 @@
 
 namespace stone {
 
-struct Bitmap;
+class RunReader;
 class Texture;
 
 /// One frame as triangles, back to front.
@@ -45,8 +45,8 @@ class Display : public Current<Display> {
 public:
     virtual ~Display() = default;
 
-    /// The texture is only a key here, and may be gone by the time it is unloaded.
-    virtual void Load(const Texture* texture, const Bitmap& pixels) = 0;
+    /// The texture is only a key here, and may be gone by the time it is unloaded. False for damaged pixels.
+    virtual bool Load(const Texture* texture, RunReader pixels) = 0;
     virtual void Unload(const Texture* texture) = 0;
     /// All its textures are loaded.
     virtual void Show(const DrawFrame& frame) = 0;

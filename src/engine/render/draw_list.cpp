@@ -11,7 +11,7 @@ using Corner = DrawFrame::Corner;
 using Channels = std::array<std::uint8_t, 4>;
 
 /// An opaque sprite that covers this share of the view is worth a draw call without blending.
-constexpr float kUnblendedShare = 0.1f;
+constexpr float kUnblendedShare = 0.2f;
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 
 std::uint8_t ToByte(float channel) {
@@ -122,14 +122,24 @@ void DrawList::DrawTiled(const Sprite& sprite, const Rect& area, float tileScale
     const Vec2 tile = sprite.Size() * tileScale;
     if (tile.x <= 0 || tile.y <= 0 || placement.Determinant() == 0) return;
     const Rect seen = area.Intersection(placement.Inverse().Bounds(Window()));
-    const auto cornerOf = [&](int column, int row) { return area.min + tile * Vec2{column, row}; };
+    const auto cornerOf = [&](int column, auto row) { return area.min + tile * Vec2{column, row}; };
     const int firstColumn = static_cast<int>((seen.min.x - area.min.x) / tile.x);
     const int firstRow = static_cast<int>((seen.min.y - area.min.y) / tile.y);
-    for (int row = firstRow; cornerOf(0, row).y < seen.max.y; ++row) {
+    const auto drawBand = [&](int row, float bottom, float top, const Paint& bandPaint) {
         for (int column = firstColumn; cornerOf(column, 0).x < seen.max.x; ++column) {
-            const Rect cell = area.Intersection({cornerOf(column, row), cornerOf(column + 1, row + 1)});
-            DrawPart(sprite, {{}, {cell.Size().x / tile.x, cell.Size().y / tile.y}}, cell, placement, paint);
+            const Rect cell = area.Intersection({cornerOf(column, row + bottom), cornerOf(column + 1, row + top)});
+            const Vec2 reach = cell.max - cornerOf(column, row);
+            if (cell.Size().y > 0) DrawPart(sprite, {{0, bottom}, {reach.x / tile.x, reach.y / tile.y}}, cell, placement, bandPaint);
         }
+    };
+    for (int row = firstRow; cornerOf(0, row).y < seen.max.y; ++row) {
+        // The ground under a skyline goes unblended, which also spares the driver all that lies behind it.
+        const Rect ground = seen.Intersection({{seen.min.x, cornerOf(0, row).y}, {seen.max.x, cornerOf(0, row + sprite.solidShare).y}});
+        const float split = ground.Size().y > 0 && IsLarge(placement.Bounds(ground).Size()) ? sprite.solidShare : 0;
+        Paint solid = paint;
+        solid.opaque = true;
+        drawBand(row, split, 1, paint);
+        drawBand(row, 0, split, solid);
     }
 }
 
@@ -151,10 +161,9 @@ void DrawList::DrawPart(const Sprite& sprite, const Rect& part, const Rect& area
     const Vec2 seen = bounds.Intersection(window).Size();
     if (seen.x <= 0 || seen.y <= 0) return;
 
-    const bool large = seen.x * seen.y >= kUnblendedShare * View().Size().x * View().Size().y;
     const bool joinsOpaque = !m_frame.batches.empty() && m_frame.batches.back().opaque;
-    const bool solid = sprite.opaque && alpha >= 1 && !paint.additive;
-    BatchFor(sprite.texture, solid && (large || joinsOpaque || paint.opaque), paint);
+    const bool unblended = paint.opaque || (sprite.opaque && (joinsOpaque || IsLarge(seen)));
+    BatchFor(sprite.texture, unblended && alpha >= 1 && !paint.additive, paint);
     AddPolygon(quad, state.clip && !Encloses(window, bounds));
 }
 
@@ -191,6 +200,10 @@ void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices
         const auto cornerAt = [&](std::size_t offset) { return m_frame.corners[first + indices[i + offset]]; };
         AddPolygon(std::array{cornerAt(0), cornerAt(1), cornerAt(2)}, true);
     }
+}
+
+bool DrawList::IsLarge(Vec2 size) const {
+    return size.x * size.y >= kUnblendedShare * View().Size().x * View().Size().y;
 }
 
 Corner DrawList::Colored(Color vertexColor, const Paint& paint) const {

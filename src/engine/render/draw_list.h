@@ -70,6 +70,7 @@ private:
     /// Draws `part` of the sprite, given as fractions of its box, over `area`.
     void DrawPart(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& placement,
                   const Paint& paint);
+    bool IsLarge(Vec2 size) const;
     DrawFrame::Corner Colored(Color vertexColor, const Paint& paint) const;
     /// Makes the last batch one that can take what follows.
     DrawFrame::Batch& BatchFor(const Texture* texture, bool opaque, const Paint& paint);

@@ -12,7 +12,7 @@ namespace stone {
 /// It covers the whole bitmap, with its pivot at the bottom left. Keep it for as long as its sprite is shown.
 class Picture {
 public:
-    Picture(std::string name, Bitmap bitmap);
+    Picture(std::string name, const Bitmap& bitmap);
 
     const Sprite* GetSprite() const { return &m_sprite; }
 

@@ -23,7 +23,8 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& name, const Data& data) 
     sprite->texture = Assets::Get().Find<Texture>(data.At("texture").Text());
     sprite->uv = ReadRect(data.At("uv"));
     sprite->box = ReadRect(data.At("box"));
-    sprite->opaque = data.Find("opaque") != nullptr;
+    if (const Data* solid = data.Find("solid")) sprite->solidShare = solid->Float();
+    sprite->opaque = sprite->solidShare == 1;
     if (const Data* place = data.Find("place")) sprite->place = PairAt(*place, 0);
     if (const Data* slice = data.Find("slice")) {
         const Rect borders = ReadRect(*slice);

@@ -35,6 +35,7 @@ struct Sprite {
     Vec2 place;           ///< Where the pivot lies on its sheet.
     Borders slice;        ///< The parts that do not stretch; all zero when it is not nine-sliced.
     bool opaque = false;  ///< No pixel of it lets anything through.
+    float solidShare = 0;  ///< How much of its height is opaque from the bottom up, as under a skyline.
 };
 
 /// The sprite of that name; logs an error and gives null when there is none.

@@ -19,16 +19,17 @@ public:
 
     /// An atlas page in that packed file.
     Texture(std::string file, Vec2 whiteUv) : m_file(std::move(file)), m_whiteUv(whiteUv) {}
-    explicit Texture(Bitmap bitmap) : m_bitmap(std::move(bitmap)) {}
+    explicit Texture(const Bitmap& bitmap) : m_runs(bitmap.ToRuns()) {}
 
-    /// Throws an `AssetError` when the file is missing or damaged.
-    Bitmap ReadPixels() const;
+    /// Its pixels, for a `RunReader`; empty when the file is missing.
+    Bytes ReadRuns() const;
+    const std::string& File() const { return m_file; }
     /// A spot of plain white, which lets plain colour join a batch. Only atlas pages have one.
     const std::optional<Vec2>& WhiteUv() const { return m_whiteUv; }
 
 private:
     std::string m_file;
-    Bitmap m_bitmap;
+    Bytes m_runs;
     std::optional<Vec2> m_whiteUv;
 };
 

@@ -39,10 +39,9 @@ void TextureResidence::Prepare(const DrawFrame& frame) {
 
 void TextureResidence::Load(const Texture& texture) {
     m_residents.push_back({&texture, texture});
-    try {
-        Display::Get().Load(&texture, texture.ReadPixels());
-    } catch (const AssetError& error) {
-        Application::Get().Quit(error.what());
+    const Bytes runs = texture.ReadRuns();
+    if (!Display::Get().Load(&texture, RunReader(runs))) {
+        Application::Get().Quit(Assets::Get().PathOf(texture.File()) + " is missing or damaged");
     }
 }
 

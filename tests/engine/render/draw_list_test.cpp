@@ -100,5 +100,16 @@ TEST_F(DrawListTest, LargeOpaqueSpritesAreNotBlendedUnlessTheyFade) {
     EXPECT_FALSE(m_frame.batches.back().opaque);
 }
 
+TEST_F(DrawListTest, OnlyTheGroundUnderATiledSkylineGoesUnblended) {
+    m_sprite.solidShare = 0.6f;
+    m_list.DrawTiled(m_sprite, {{-100, 0}, {100, 100}}, 10, {}, {});
+    EXPECT_NEAR(CoveredArea(), 200 * 100, 0.1);
+    ASSERT_EQ(m_frame.batches.size(), 2U);
+    EXPECT_FALSE(m_frame.batches[0].opaque);
+    EXPECT_TRUE(m_frame.batches[1].opaque);
+    EXPECT_TRUE(IsNear(m_frame.corners.back().position, {0, 60}));
+    EXPECT_TRUE(IsNear(m_frame.corners.back().uv, {0, 0.6f}));
+}
+
 }  // namespace
 }  // namespace stone
