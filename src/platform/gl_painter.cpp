@@ -70,6 +70,19 @@ struct Entry {
     const char* name;
 };
 
+/// A driver finishes its shaders at their first use, which would stall the first hit flash.
+DrawFrame WarmUpFrame() {
+    DrawFrame frame;
+    frame.view = {{-1, -1}, {1, 1}};
+    for (const Vec2 position : {Vec2{-1, -1}, Vec2{3, -1}, Vec2{-1, 3}})
+        frame.corners.push_back({position, {}, {}, {}});
+    frame.indices = {0, 1, 2};
+    for (const bool opaque : {false, true}) {
+        for (const bool filled : {false, true}) frame.batches.push_back({nullptr, 0, 3, opaque, filled});
+    }
+    return frame;
+}
+
 }  // namespace
 
 struct GlPainter::Api {
@@ -110,9 +123,10 @@ GlPainter::GlPainter() : m_gl(std::make_unique<Api>()) {
     m_gl->BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_gl->Disable(GL_DITHER);
 
-    Bitmap white(1, 1);
-    white.At(0, 0) = {255, 255, 255, 255};
+    Bitmap white(3, 3);  // Like an atlas it is no power of two, so the driver uses the same code for both.
+    std::ranges::fill(white.pixels, Bitmap::Pixel{255, 255, 255, 255});
     Load(nullptr, RunReader(white.ToRuns()));
+    Paint(WarmUpFrame(), 1, 1);
 }
 
 GlPainter::~GlPainter() = default;

@@ -129,12 +129,14 @@ void DrawList::DrawTiled(const Sprite& sprite, const Rect& area, float tileScale
         for (int column = firstColumn; cornerOf(column, 0).x < seen.max.x; ++column) {
             const Rect cell = area.Intersection({cornerOf(column, row + bottom), cornerOf(column + 1, row + top)});
             const Vec2 reach = cell.max - cornerOf(column, row);
-            if (cell.Size().y > 0) DrawPart(sprite, {{0, bottom}, {reach.x / tile.x, reach.y / tile.y}}, cell, placement, bandPaint);
+            if (cell.Size().y > 0)
+                DrawPart(sprite, {{0, bottom}, {reach.x / tile.x, reach.y / tile.y}}, cell, placement, bandPaint);
         }
     };
     for (int row = firstRow; cornerOf(0, row).y < seen.max.y; ++row) {
         // The ground under a skyline goes unblended, which also spares the driver all that lies behind it.
-        const Rect ground = seen.Intersection({{seen.min.x, cornerOf(0, row).y}, {seen.max.x, cornerOf(0, row + sprite.solidShare).y}});
+        const Rect ground =
+            seen.Intersection({{seen.min.x, cornerOf(0, row).y}, {seen.max.x, cornerOf(0, row + sprite.solidShare).y}});
         const float split = ground.Size().y > 0 && IsLarge(placement.Bounds(ground).Size()) ? sprite.solidShare : 0;
         Paint solid = paint;
         solid.opaque = true;

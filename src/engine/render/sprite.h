@@ -30,11 +30,11 @@ struct Sprite {
 
     std::string name;
     const Texture* texture = nullptr;
-    Rect uv;              ///< `uv.min` belongs to `box.min` and `uv.max` to `box.max`.
-    Rect box;             ///< Around the pivot.
-    Vec2 place;           ///< Where the pivot lies on its sheet.
-    Borders slice;        ///< The parts that do not stretch; all zero when it is not nine-sliced.
-    bool opaque = false;  ///< No pixel of it lets anything through.
+    Rect uv;               ///< `uv.min` belongs to `box.min` and `uv.max` to `box.max`.
+    Rect box;              ///< Around the pivot.
+    Vec2 place;            ///< Where the pivot lies on its sheet.
+    Borders slice;         ///< The parts that do not stretch; all zero when it is not nine-sliced.
+    bool opaque = false;   ///< No pixel of it lets anything through.
     float solidShare = 0;  ///< How much of its height is opaque from the bottom up, as under a skyline.
 };
 

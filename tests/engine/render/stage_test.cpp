@@ -58,7 +58,10 @@ TEST_F(StageTest, TheViewBlendsToARigAndBackEvenWhenTheRigIsDestroyed) {
 }
 
 struct RecordingDisplay : Display {
-    bool Load(const Texture* texture, RunReader /*pixels*/) override { held.push_back(texture); return true; }
+    bool Load(const Texture* texture, RunReader /*pixels*/) override {
+        held.push_back(texture);
+        return true;
+    }
     void Unload(const Texture* texture) override { std::erase(held, texture); }
     void Show(const DrawFrame& /*frame*/) override {}
 
