@@ -5,6 +5,6 @@
  <tile id="1"><properties><property name="terrain" value="ledge"/></properties></tile>
  <tile id="2"><properties><property name="terrain" value="wall"/></properties></tile>
  <tile id="3"><properties><property name="terrain" value="hidden"/></properties></tile>
- <tile id="4" type="coin"/>
+ <tile id="4" type="coin"><properties><property name="anchor" value="[0.5, 0]"/></properties></tile>
  <tile id="5" type="spikes"><properties><property name="anchor" value="[0.5, 0]"/></properties></tile>
 </tileset>
