@@ -162,6 +162,7 @@ private:
         object.origin = origin;
         object.type = tile.type;
         object.properties = tile.properties;
+        object.isTile = true;
         object.rotation = transposed ? (flippedX ? -90.0f : 90.0f) : (flippedY ? 180.0f : 0.0f);
         object.mirror.x = (flippedX != flippedY) != transposed ? -1 : 1;
         const Vec2 half{0.5f, 0.5f};

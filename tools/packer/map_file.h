@@ -28,6 +28,7 @@ struct MapObject {
     std::vector<Vec2> points;  ///< Of a path, or the one of a point.
     float rotation = 0;
     Vec2 mirror{1, 1};
+    bool isTile = false;  ///< Painted on a tile layer, and so no larger than a cell.
     Data properties;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 /// What an object is taken to cover, around its origin.
 constexpr Rect kObjectRoom{{-1.2f, -0.4f}, {1.2f, 1.6f}};
+constexpr Rect kTileRoom{{-0.5f, 0}, {0.5f, 1}};
 /// A rectangle that is larger than this both ways is a zone, and nothing to look at.
 constexpr float kLargestThing = 4;
 /// Props that are taller stand in the open only.
@@ -54,7 +55,7 @@ Rect PropScatter::Prop::RoomAt(Vec2 position) const {
 void PropScatter::Avoid(const MapObject& object) {
     const Affine placement = Affine::From(object.position, object.rotation, object.mirror);
     if (object.shape != MapObject::Shape::Rectangle) {
-        m_taken.push_back(placement.Bounds(kObjectRoom));
+        m_taken.push_back(placement.Bounds(object.isTile ? kTileRoom : kObjectRoom));
     } else if (object.type == "no-props" || std::min(object.size.x, object.size.y) <= kLargestThing) {
         m_taken.push_back(placement.Bounds(Rect::Around({}, object.size)));
     }
