@@ -8,6 +8,14 @@
 #include "core/effects/safe_area_helper.h"
 #include "core/game_components.h"
 #include "core/trigger_2d_helper.h"
+#include "core/config/config_loader.h"
+#include "core/game_asset_manager.h"
+#include "core/game_components.h"
+#include "core/remote_config.h"
+#include "core/sound_manager.h"
+#include "core/startup/loader.h"
+#include "core/startup/loading_scene.h"
+#include "core/startup/save_warning.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
@@ -16,6 +24,8 @@ void RegisterCoreComponents(Registry& registry) {
     registry.Add<AnimationHandler, StateMachineHandler, Trigger2DHelper, SafeAreaHelper, AnimationText>();
     registry.Add<HurtFlashEffect, ParticleColorEffect, EffectColorParticle, EffectDead, EffectJump, EffectExplosion>();
     registry.Add<BackgroundParallax>();
+    registry.Add<LoadingScene, Loader, SaveWarning>();
+    registry.Add<ConfigLoader, MapConfig, RemoteConfig, GameAssetManager, SoundManager, AudioHelper>();
 }
 
 }  // namespace stone

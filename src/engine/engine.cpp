@@ -3,6 +3,7 @@
 #include "engine/animation/animations.h"
 #include "engine/animation/tween_system.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -12,12 +13,15 @@
 #include "engine/scene/type_info.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/modal_clip.h"
 
 namespace stone {
 
 /// Destroyed from the bottom up: the systems outlive the scene's objects and the templates.
 struct Engine::Systems {
     Systems(std::string assetFolder, std::uint64_t seed) : random(seed), assets(std::move(assetFolder)) {}
+
+    void HeldFrame(float realSeconds, bool draw);
 
     Time time;
     Random random;
@@ -34,6 +38,22 @@ struct Engine::Systems {
     World world;
 };
 
+/// While a modal clip shows, the game gets no steps, updates, routines or tweens, on real time or otherwise.
+void Engine::Systems::HeldFrame(float realSeconds, bool draw) {
+    time.BeginHeldFrame(realSeconds);
+    input.BeginFrame();
+    interface.HandleTouches();
+    world.RunStartHooks();
+    if (ModalClip* clip = ModalClip::Showing()) {
+        animations.Update(&clip->Owner());
+        clip->Advance();
+    }
+    for (AudioSource* source : world.FindAll<AudioSource>()) source->Mix();
+    interface.Arrange();
+    if (draw) stage.Draw();
+    world.EndFrame();
+}
+
 Engine::Engine(std::string assetFolder, std::uint64_t seed)
     : m_systems(std::make_unique<Systems>(std::move(assetFolder), seed)) {
     RegisterEngineComponents(m_systems->registry);
@@ -47,6 +67,7 @@ Engine::~Engine() {
 
 void Engine::Frame(float realSeconds, bool draw) {
     Systems& systems = *m_systems;
+    if (ModalClip::Showing()) return systems.HeldFrame(realSeconds, draw);
     World& world = systems.world;
 
     systems.time.BeginFrame(realSeconds);

@@ -1,7 +1,12 @@
 #include "support/engine_test.h"
 
+#include "core/game_asset_manager.h"
+#include "core/main_controller.h"
+#include "core/system_controller.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/text_asset.h"
 #include "packer/build.h"
+#include "services/tracking_manager.h"
 
 namespace stone {
 
@@ -22,6 +27,17 @@ void EngineTest::Relaunch(std::uint64_t seed) {
     m_game.reset();
     m_game = std::make_unique<Game>(DefaultAssetFolder(), seed);
     Assets::Get().MountLibraryFile();
+}
+
+void EngineTest::StartServices() {
+    Spawn("game-services");
+    MainController::LoadConfig(Assets::Get().Find<TextAsset>("store")->text,
+                               Assets::Get().Find<TextAsset>("pet")->text);
+    TrackingManager::m_api();
+    SystemController::InitBundle();
+    SystemController::InitFirebase();
+    SystemController::InitAds();
+    RunFor(0.1f);
 }
 
 void EngineTest::Define(const std::string& kind, const std::string& yaml) {

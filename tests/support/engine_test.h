@@ -13,6 +13,7 @@
 #include "engine/base/settings.h"
 #include "engine/base/time.h"
 #include "engine/scene/world.h"
+#include "platform/services/local_services.h"
 #include "playtest/virtual_clock.h"
 
 namespace stone {
@@ -26,6 +27,10 @@ protected:
 
     /// Starts over with a new engine; the settings and the clock stay.
     void Relaunch(std::uint64_t seed = 1);
+
+    /// What start-up does, without leaving the empty scene: the player is loaded, the archives are open, and sound,
+    /// configuration, analytics and adverts work. Takes a few frames.
+    void StartServices();
 
     /// Adds templates, figures or other entries, written as in their source files.
     static void Define(const std::string& kind, const std::string& yaml);
@@ -45,6 +50,7 @@ protected:
     Application m_application;
     Settings m_settings;
     playtest::VirtualClock m_clock;
+    LocalServices m_services;
     std::unique_ptr<Game> m_game;
     std::vector<std::string> m_warnings;
 

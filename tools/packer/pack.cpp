@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "packer/art.h"
 #include "packer/map_level.h"
+#include "packer/bundles.h"
 #include "packer/sound_step.h"
 
 namespace stone::packer {
@@ -60,10 +61,6 @@ void Check(Faults& faults) {
     for (const std::string& name : assets.Names("scenes")) Try(faults, [&] { assets.FindScene(name); });
 }
 
-void WriteLibrary(Build& build) {
-    build.WriteFile(std::string(Assets::kLibraryFile), build.Library().Encode());
-}
-
 }  // namespace
 
 std::vector<std::string> Pack(Build& build) {
@@ -73,6 +70,7 @@ std::vector<std::string> Pack(Build& build) {
     Faults faults;
     for (const auto step : {
              PackArt,
+             PackPictures,
              PackSounds,
              PackRecords,
              PackMaps,

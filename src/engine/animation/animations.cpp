@@ -9,19 +9,19 @@ namespace stone {
 namespace {
 
 template <class T>
-void VisitRunning(Roster<T>& roster, void (T::*visit)()) {
-    roster.ForEach([visit](T& member) {
-        if (member.IsRunning()) (member.*visit)();
+void VisitRunning(Roster<T>& roster, void (T::*visit)(), const Object* within) {
+    roster.ForEach([visit, within](T& member) {
+        if (member.IsRunning() && (!within || member.Owner().IsWithin(*within))) (member.*visit)();
     });
 }
 
 }  // namespace
 
-void Animations::Update() {
-    VisitRunning(animators, &Animator::Advance);
-    VisitRunning(clipPlayers, &ClipPlayer::Advance);
-    VisitRunning(figures, &Figure::Advance);
-    VisitRunning(followers, &BoneFollower::Follow);
+void Animations::Update(const Object* within) {
+    VisitRunning(animators, &Animator::Advance, within);
+    VisitRunning(clipPlayers, &ClipPlayer::Advance, within);
+    VisitRunning(figures, &Figure::Advance, within);
+    VisitRunning(followers, &BoneFollower::Follow, within);
 }
 
 void RegisterAnimationComponents(Registry& registry) {

@@ -48,7 +48,7 @@ void AudioSource::OnDisable() {
     Stop();
 }
 
-void AudioSource::OnLateUpdate() {
+void AudioSource::Mix() {
     if (!m_playing) return;
     if (!clip || (!loop && m_elapsed >= clip->seconds)) return Stop();
 

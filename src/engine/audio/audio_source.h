@@ -19,6 +19,8 @@ public:
     void Stop();
     /// Follows from the clip's length and the frame clock alone. A held source is still playing.
     bool IsPlaying() const { return m_playing; }
+    /// Once a frame: the late hook does it, and the engine while it holds the game.
+    void Mix();
 
     const AudioClip* clip = nullptr;
     bool loop = false;
@@ -32,7 +34,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { Mix(); }
     void OnDisable() override;
 
     AudioDevice::Levels CurrentLevels() const;

@@ -23,6 +23,12 @@ void Time::BeginFrame(float realSeconds) {
     ++m_frame;
 }
 
+void Time::BeginHeldFrame(float realSeconds) {
+    m_realDelta = std::clamp(realSeconds, 0.0f, kLongestFrame);
+    m_delta = 0;
+    ++m_frame;
+}
+
 bool Time::NextStep() {
     m_inStep = m_unstepped >= kStep - kRounding;
     if (m_inStep) m_unstepped = std::max(0.0, m_unstepped - kStep);

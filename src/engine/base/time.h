@@ -26,6 +26,8 @@ public:
 
     /// A length near a whole number of steps snaps to it, and a long stall is clamped.
     void BeginFrame(float realSeconds);
+    /// A frame that has a real length, but moves neither clock.
+    void BeginHeldFrame(float realSeconds);
     /// Enters the next physics step that is due, or leaves the steps and returns false.
     bool NextStep();
 

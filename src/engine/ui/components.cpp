@@ -5,6 +5,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/modal_clip.h"
 #include "engine/ui/pointer_area.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -15,7 +16,7 @@
 namespace stone {
 
 void RegisterInterfaceComponents(Registry& registry) {
-    registry.Add<Canvas, CanvasGroup, RectTransform, Layout, Image, Label>();
+    registry.Add<Canvas, CanvasGroup, RectTransform, Layout, Image, Label, ModalClip>();
     registry.Add<Button, Toggle, ToggleGroup, PointerArea, Slider, TextInput, ScrollView, EndlessList>();
 }
 
