@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/world.h"
 #include "engine/services/remote_config_service.h"
+#include "level/level_config.h"
 #include "services/crashlytics_init.h"
 
 namespace stone {
@@ -141,6 +142,7 @@ void RemoteConfig::Activate() {
 }
 
 void RemoteConfig::Parse() {
+    if (LevelConfig::instance) LevelConfig::instance->UpdateSortDefault(ReadList(kMapSortOrder));
     levelsSpecialShop = ReadList(kSpecialShop);
     ForEachScalar([](const char* key, auto& field) { ReadScalar(key, field); });
     ReadTestLevels();

@@ -12,8 +12,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/object.h"
 #include "packer/art.h"
-#include "packer/map_level.h"
 #include "packer/bundles.h"
+#include "packer/map_level.h"
 #include "packer/sound_step.h"
 
 namespace stone::packer {
