@@ -1,0 +1,121 @@
+#include "playtest/script.h"
+
+#include <charconv>
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+#include "playtest/session.h"
+
+namespace stone::playtest {
+namespace {
+
+/// The words of one line.
+class Words {
+public:
+    explicit Words(const std::string& line) : m_stream(line) {}
+
+    bool AtEnd() { return (m_stream >> std::ws).peek() == EOF || m_stream.peek() == '#'; }
+    bool AtQuote() { return !AtEnd() && m_stream.peek() == '"'; }
+
+    std::string Text() {
+        std::string word;
+        if (AtEnd() || !(m_stream >> std::quoted(word))) throw Failure("the step is incomplete");
+        return word;
+    }
+
+    template <class T>
+    T Number() {
+        const std::string word = Text();
+        T number{};
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc{} || end != word.data() + word.size()) throw Failure(fmt::format("'{}' is not a number", word));
+        return number;
+    }
+
+    template <class T>
+    T Choice(const std::map<std::string, T>& choices) {
+        const std::string word = Text();
+        const auto choice = choices.find(word);
+        if (choice == choices.end()) throw Failure(fmt::format("'{}' is not understood", word));
+        return choice->second;
+    }
+
+private:
+    std::istringstream m_stream;
+};
+
+struct Context {
+    Session& session;
+    Words& words;
+    std::ostream& output;
+};
+
+using Step = void (*)(const Context&);
+
+const std::map<std::string, Action> kActions = {{"left", Action::Left}, {"right", Action::Right}, {"up", Action::Up},
+                                                {"down", Action::Down}, {"jump", Action::Jump},   {"fire", Action::Fire}};
+
+const std::map<std::string, Step> kConditions = {
+    {"scene", [](const Context& c) { c.session.UntilScene(c.words.Text()); }},
+    {"control", [](const Context& c) { c.session.UntilControl(); }},
+    {"shown", [](const Context& c) { c.session.UntilShown(c.words.Text()); }},
+    {"hidden", [](const Context& c) { c.session.UntilHidden(c.words.Text()); }},
+};
+
+void Store(const Context& c) {
+    const std::string key = c.words.Text();
+    c.session.Stored().Set(key, c.words.AtQuote() ? Settings::Value(c.words.Text()) : c.words.Number<std::int64_t>());
+    c.session.Stored().Flush();
+}
+
+void SetRemote(const Context& c) {
+    const std::string key = c.words.Text();
+    std::ostringstream json;
+    if (c.words.AtQuote()) {
+        json << std::quoted(c.words.Text());
+    } else {
+        json << c.words.Text();
+    }
+    c.session.SetRemote(key, json.str());
+}
+
+void PrintTree(const Context& c) {
+    for (const std::string& path : Session::TappablePaths()) c.output << path << '\n';
+}
+
+const std::map<std::string, Step> kSteps = {
+    {"set", Store},
+    {"remote", SetRemote},
+    {"launch", [](const Context& c) { c.session.Launch(); }},
+    {"wait", [](const Context& c) { c.session.Wait(c.words.Number<float>()); }},
+    {"clock", [](const Context& c) { c.session.Calendar().Advance(std::chrono::seconds(c.words.Number<int>())); }},
+    {"until", [](const Context& c) { c.words.Choice(kConditions)(c); }},
+    {"press", [](const Context& c) { c.session.Hold(c.words.Choice(kActions), true); }},
+    {"release", [](const Context& c) { c.session.Hold(c.words.Choice(kActions), false); }},
+    {"tap", [](const Context& c) { c.session.Tap(c.words.Text()); }},
+    {"shot", [](const Context& c) { c.session.Shot(c.words.Text()); }},
+    {"tree", PrintTree},
+    {"state", [](const Context& c) { c.output << c.session.State() << '\n'; }},
+};
+
+}  // namespace
+
+void RunScript(Session& session, const std::string& script, std::string_view name, std::ostream& output) {
+    std::istringstream lines(script);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        Words words(line);
+        if (words.AtEnd()) continue;
+        try {
+            words.Choice(kSteps)({session, words, output});
+            if (!words.AtEnd()) throw Failure(fmt::format("'{}' is one word too many", words.Text()));
+        } catch (const Failure& failure) {
+            const std::string_view step = std::string_view(line).substr(line.find_first_not_of(' '));
+            throw Failure(fmt::format("{}:{}: {}: {}", name, number, step, failure.what()));
+        }
+    }
+}
+
+}  // namespace stone::playtest

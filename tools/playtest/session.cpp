@@ -1,0 +1,211 @@
+#include "playtest/session.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/render/stage.h"
+#include "engine/scene/world.h"
+#include "engine/ui/interface.h"
+#include "platform/local_services.h"
+#include "platform/sqlite_settings.h"
+#include "platform/window.h"
+
+namespace stone::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::S};
+constexpr int kFinger = 1;
+
+fs::path MakeTemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "stone-realm-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw Failure("cannot make a temporary folder");
+    return pattern;
+}
+
+bool Matches(const Object& object, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (object.Name() != path.substr(slash + 1)) return false;
+    if (slash == std::string_view::npos) return true;
+    for (const Object* ancestor = object.Parent(); ancestor; ancestor = ancestor->Parent()) {
+        if (Matches(*ancestor, path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Session::Session(SessionOptions options) : m_options(std::move(options)), m_ownsDataFolder(m_options.dataFolder.empty()) {
+    if (m_ownsDataFolder) m_options.dataFolder = MakeTemporaryFolder();
+    fs::create_directories(DataFolder());
+    m_application.screenSize = m_options.size;
+    m_settings = std::make_unique<SqliteSettings>(DataFolder() / "save.db");
+    if (!m_options.shotsFolder.empty()) {
+        fs::create_directories(m_options.shotsFolder);
+        m_window = std::make_unique<Window>(WindowOptions{.size = m_options.size, .offscreen = true});
+    }
+    m_outerSink = log::SetSink([this](log::Level level, std::string_view line) {
+        if (level == log::Level::Error) m_errors.emplace_back(line);
+        if (level == log::Level::Warning) fmt::print(stderr, "warning: {}\n", line);
+    });
+}
+
+Session::~Session() {
+    m_game.reset();
+    m_services.reset();
+    m_settings.reset();
+    log::SetSink(m_outerSink);
+    std::error_code ignored;
+    if (m_ownsDataFolder) fs::remove_all(DataFolder(), ignored);
+}
+
+void Session::SetRemote(const std::string& key, const std::string& json) const {
+    const fs::path file = DataFolder() / "remote-config.json";
+    nlohmann::json values = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+    if (!values.is_object()) values = nlohmann::json::object();
+    values[key] = nlohmann::json::parse(json, nullptr, false);
+    if (values[key].is_discarded()) throw Failure(fmt::format("'{}' is not a JSON value", json));
+    std::ofstream(file) << values;
+}
+
+void Session::Launch() {
+    Quit();
+    // Only what was flushed reaches the next launch.
+    m_settings.reset();
+    m_settings = std::make_unique<SqliteSettings>(DataFolder() / "save.db");
+    m_game = std::make_unique<Game>(DefaultAssetFolder(), m_options.seed);
+    m_services = std::make_unique<LocalServices>(DataFolder());
+    m_game->Launch();
+}
+
+void Session::Quit() {
+    m_game.reset();
+    m_services.reset();
+    m_settings->Flush();
+    CheckLog();
+}
+
+void Session::RequireLaunch() const {
+    if (!m_game) throw Failure("the game has not been launched");
+}
+
+void Session::CheckLog() {
+    if (!m_errors.empty()) throw Failure("error in the engine log: " + std::exchange(m_errors, {}).front());
+}
+
+void Session::Frame() {
+    RequireLaunch();
+    m_seconds += Time::kStep;
+    m_clock.Advance(std::chrono::duration<double>(Time::kStep));
+    m_game->Frame(Time::kStep, false);
+    if (m_application.IsQuitting()) throw Failure("the game ended: " + m_application.Failure());
+    CheckLog();
+}
+
+void Session::Wait(float seconds) {
+    for (long frames = std::lround(seconds / Time::kStep); frames > 0; --frames) Frame();
+}
+
+void Session::Until(const std::function<bool()>& condition, std::string_view what, float seconds) {
+    RequireLaunch();
+    for (const double deadline = m_seconds + seconds; !condition(); Frame()) {
+        if (m_seconds > deadline) throw Failure(fmt::format("gave up waiting for {} after {} s", what, seconds));
+    }
+}
+
+void Session::UntilScene(std::string_view name) {
+    Until([name] { return World::Get().SceneName() == name; }, fmt::format("the scene {}", name));
+}
+
+void Session::UntilControl() { Until(HasControl, "control of the hero"); }
+
+void Session::UntilShown(std::string_view path) {
+    Until([this, path] { return IsShown(path); }, fmt::format("{} to be shown", path));
+}
+
+void Session::UntilHidden(std::string_view path) {
+    Until([this, path] { return !IsShown(path); }, fmt::format("{} to be hidden", path));
+}
+
+void Session::Hold(Action action, bool down) {
+    RequireLaunch();
+    Input::Get().SetKey(kKeys[static_cast<int>(action)], down);
+}
+
+void Session::Tap(std::string_view path) {
+    const Object* object = Find(path);
+    if (!object) throw Failure(fmt::format("there is no {}", path));
+    Tap(*object);
+}
+
+void Session::Tap(const Object& object) {
+    const std::optional<Vec2> point = Interface::Get().TapPointOf(object);
+    if (!point) throw Failure(fmt::format("{} is {}", object.Path(), Interface::IsShown(object) ? "covered" : "hidden"));
+    TapAt(*point);
+}
+
+void Session::TapAt(Vec2 screenPoint) {
+    RequireLaunch();
+    Input::Get().BeginTouch(kFinger, screenPoint);
+    Frame();
+    Input::Get().EndTouch(kFinger, screenPoint);
+    Frame();
+}
+
+Object* Session::Find(std::string_view path) const {
+    RequireLaunch();
+    Object* best = nullptr;
+    int bestRank = -1;
+    const auto consider = [&](Object& object) {
+        if (!Matches(object, path)) return;
+        const int rank = !Interface::IsShown(object) ? (object.IsActive() ? 1 : 0) : (Interface::Get().TapPointOf(object) ? 3 : 2);
+        if (rank > bestRank) best = &object;
+        bestRank = std::max(rank, bestRank);
+    };
+    for (Object* root : World::Get().Roots()) root->ForEachInTree(consider, Search::All);
+    return best;
+}
+
+bool Session::IsShown(std::string_view path) const {
+    const Object* object = Find(path);
+    return object && Interface::IsShown(*object);
+}
+
+bool Session::CanTap(std::string_view path) const {
+    const Object* object = Find(path);
+    return object && Interface::Get().TapPointOf(*object);
+}
+
+bool Session::HasControl() { return false; }
+
+void Session::Shot(const std::string& fileName) {
+    RequireLaunch();
+    if (!m_window) return;
+    Stage::Get().Draw();
+    const fs::path file = m_options.shotsFolder / fileName;
+    if (!m_window->SaveScreenshot(file)) throw Failure(fmt::format("cannot write {}", file.string()));
+}
+
+std::vector<std::string> Session::TappablePaths() {
+    std::vector<std::string> paths;
+    for (const Object* object : Interface::Get().Tappable()) paths.push_back(object->Path());
+    return paths;
+}
+
+std::string Session::State() const {
+    RequireLaunch();
+    nlohmann::ordered_json state{{"scene", World::Get().SceneName()}};
+    state["time_scale"] = Time::Scale();
+    for (const auto& [key, value] : m_settings->All()) {
+        std::visit([&stored = state["settings"][key]](const auto& each) { stored = each; }, value);
+    }
+    return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace stone::playtest

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/application.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "playtest/virtual_clock.h"
+
+namespace stone {
+class Game;
+class LocalServices;
+class Object;
+class Window;
+}  // namespace stone
+
+namespace stone::playtest {
+
+/// A step that could not be done, or an error in the engine log.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The controls of the hero, as keys.
+enum class Action { Left, Right, Up, Down, Jump, Fire };
+
+struct SessionOptions {
+    std::uint64_t seed = 1;
+    std::filesystem::path dataFolder{};   ///< Without one, the session has a temporary folder.
+    Vec2 size{1280, 720};
+    std::filesystem::path shotsFolder{};  ///< Without one, nothing is drawn.
+};
+
+/// The real game on a virtual clock, played by keys and touches alone. Operations throw a `Failure` that says why.
+class Session {
+public:
+    explicit Session(SessionOptions options = {});
+    ~Session();
+
+    // The machine, which outlives launches.
+    Settings& Stored() const { return *m_settings; }
+    Application& Machine() { return m_application; }
+    VirtualClock& Calendar() { return m_clock; }
+    LocalServices& Services() const { return *m_services; }
+    const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }
+    /// What the next launch fetches as remote configuration; `json` is one value.
+    void SetRemote(const std::string& key, const std::string& json) const;
+
+    /// Starts the game; a running one quits first.
+    void Launch();
+    void Quit();
+
+    void Frame();
+    void Wait(float seconds);
+    /// `what` completes "gave up waiting for".
+    void Until(const std::function<bool()>& condition, std::string_view what, float seconds = kPatience);
+    void UntilScene(std::string_view name);
+    void UntilControl();
+    void UntilShown(std::string_view path);
+    void UntilHidden(std::string_view path);
+    /// Real seconds played, over all launches.
+    double Seconds() const { return m_seconds; }
+
+    void Hold(Action action, bool down = true);
+    /// A real touch at the object's place on screen; fails when it is hidden or covered.
+    void Tap(std::string_view path);
+    void Tap(const Object& object);
+    void TapAt(Vec2 screenPoint);
+
+    /// A path is the end of an object's path in the scene, where any run of names may be left out: "pause/close" finds
+    /// "Level/canvas/pause/content/close". A shown object is preferred. Null when nothing matches.
+    Object* Find(std::string_view path) const;
+    bool IsShown(std::string_view path) const;
+    bool CanTap(std::string_view path) const;
+    /// The hero answers to the controls.
+    static bool HasControl();
+
+    /// Does nothing without a folder for pictures.
+    void Shot(const std::string& fileName);
+    static std::vector<std::string> TappablePaths();
+    /// One line of JSON: scene, health, hero position, time scale and stored settings.
+    std::string State() const;
+
+private:
+    static constexpr float kPatience = 30;
+
+    void CheckLog();
+    void RequireLaunch() const;
+
+    SessionOptions m_options;
+    bool m_ownsDataFolder = false;
+    std::vector<std::string> m_errors;
+    log::Sink m_outerSink;
+    double m_seconds = 0;
+
+    Application m_application;
+    VirtualClock m_clock;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<LocalServices> m_services;
+    std::unique_ptr<Game> m_game;
+};
+
+}  // namespace stone::playtest
