@@ -10,7 +10,7 @@
 #include "engine/base/application.h"
 #include "platform/data_folder.h"
 #include "platform/frame_pacer.h"
-#include "platform/local_services.h"
+#include "platform/services/local_services.h"
 #include "platform/log_file.h"
 #include "platform/sdl_audio_device.h"
 #include "platform/sqlite_settings.h"
@@ -34,6 +34,7 @@ int Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOpt
     std::filesystem::create_directories(dataFolder, ignored);
 
     Application application;
+    application.realTime = true;
     Window window(windowOptions);
     const LogFile logFile(dataFolder / "game.log");
     const SystemClock clock;

@@ -11,7 +11,7 @@
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
-#include "platform/local_services.h"
+#include "platform/services/local_services.h"
 #include "platform/sqlite_settings.h"
 #include "platform/window.h"
 
@@ -79,8 +79,8 @@ void Session::Launch() {
     // Only what was flushed reaches the next launch.
     m_settings.reset();
     m_settings = std::make_unique<SqliteSettings>(DataFolder() / "save.db");
-    m_game = std::make_unique<Game>(DefaultAssetFolder(), m_options.seed);
     m_services = std::make_unique<LocalServices>(DataFolder());
+    m_game = std::make_unique<Game>(DefaultAssetFolder(), m_options.seed);
     m_game->Launch();
 }
 
