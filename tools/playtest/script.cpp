@@ -1,10 +1,11 @@
 #include "playtest/script.h"
 
-#include <charconv>
+#include <algorithm>
 #include <iomanip>
 #include <map>
 #include <sstream>
 
+#include "engine/base/text.h"
 #include "playtest/session.h"
 
 namespace stone::playtest {
@@ -27,16 +28,15 @@ public:
     template <class T>
     T Number() {
         const std::string word = Text();
-        T number{};
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-        if (error != std::errc{} || end != word.data() + word.size()) throw Failure(fmt::format("'{}' is not a number", word));
-        return number;
+        const std::optional<T> number = ParseNumber<T>(word);
+        if (!number) throw Failure(fmt::format("'{}' is not a number", word));
+        return *number;
     }
 
-    template <class T>
-    T Choice(const std::map<std::string, T>& choices) {
+    template <class Table>
+    auto Choice(const Table& choices) {
         const std::string word = Text();
-        const auto choice = choices.find(word);
+        const auto choice = std::ranges::find(choices, word, &Table::value_type::first);
         if (choice == choices.end()) throw Failure(fmt::format("'{}' is not understood", word));
         return choice->second;
     }
@@ -53,8 +53,7 @@ struct Context {
 
 using Step = void (*)(const Context&);
 
-const std::map<std::string, Action> kActions = {{"left", Action::Left}, {"right", Action::Right}, {"up", Action::Up},
-                                                {"down", Action::Down}, {"jump", Action::Jump},   {"fire", Action::Fire}};
+const auto kActions = NamesOf(Action{});
 
 const std::map<std::string, Step> kConditions = {
     {"scene", [](const Context& c) { c.session.UntilScene(c.words.Text()); }},

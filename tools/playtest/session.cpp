@@ -41,6 +41,11 @@ bool Matches(const Object& object, std::string_view path) {
 
 }  // namespace
 
+std::vector<std::pair<std::string_view, Action>> NamesOf(Action /*action*/) {
+    using enum Action;
+    return {{"left", Left}, {"right", Right}, {"up", Up}, {"down", Down}, {"jump", Jump}, {"fire", Fire}};
+}
+
 Session::Session(SessionOptions options) : m_options(std::move(options)), m_ownsDataFolder(m_options.dataFolder.empty()) {
     if (m_ownsDataFolder) m_options.dataFolder = MakeTemporaryFolder();
     fs::create_directories(DataFolder());

@@ -32,6 +32,8 @@ public:
 /// The controls of the hero, as keys.
 enum class Action { Left, Right, Up, Down, Jump, Fire };
 
+std::vector<std::pair<std::string_view, Action>> NamesOf(Action);
+
 struct SessionOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder{};   ///< Without one, the session has a temporary folder.

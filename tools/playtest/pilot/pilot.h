@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace stone::playtest {
+
+class Session;
+
+struct PilotOptions {
+    bool trace = false;      ///< Tells on the error stream where the hero is, and when it is hurt.
+    float shotInterval = 0;  ///< Seconds between pictures; 0 for none.
+};
+
+struct LevelReport {
+    std::string ToJson() const;
+
+    int level = 0;
+    std::string name;
+    bool won = false;
+    double seconds = 0;
+    int deaths = 0;
+    int damage = 0;
+    int coins = 0;  ///< Level coins
+};
+
+/// Plays the level that is open, or about to open, until it is left: by the controls and buttons alone, along the route
+/// of its map. Throws a `Failure` when it is stuck.
+LevelReport PilotLevel(Session& session, const PilotOptions& options = {});
+
+}  // namespace stone::playtest
