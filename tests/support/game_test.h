@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "playtest/session.h"
+
+namespace stone {
+
+/// The whole game, from its launch, played by keys and taps in a data folder of its own. A step that fails, or an error
+/// in the engine log, throws and so fails the test.
+class GameTest : public testing::Test {
+protected:
+    void TearDown() override { m_session.Quit(); }
+
+    /// Runs the steps of "docs/playtest.md", and gives what they print.
+    std::string Play(const std::string& script);
+    int StoredInt(std::string_view key) const { return m_session.Stored().GetInt(key); }
+
+    /// With STONE_SHOTS set to a folder, and STONE_SIZE to WxH if need be, `shot` steps take their pictures.
+    playtest::Session m_session{OptionsFromEnvironment()};
+
+private:
+    static playtest::SessionOptions OptionsFromEnvironment();
+};
+
+}  // namespace stone
