@@ -7,6 +7,9 @@
 #include <CLI/CLI.hpp>
 
 #include "app/screen_size.h"
+#include "playtest/figure_sheet.h"
+#include "playtest/level_setup.h"
+#include "playtest/pilot/pilot.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 
@@ -23,6 +26,13 @@ void RunScriptFile(const SessionOptions& options, const std::string& file) {
     session.Quit();
 }
 
+void PilotAndReport(Session& session) {
+    const LevelReport report = PilotLevel(session);
+    fmt::print("{}\n", report.ToJson());
+    session.Quit();
+    if (!report.won) throw Failure(fmt::format("{} was lost", report.name));
+}
+
 int Main(int argc, char** argv) {
     CLI::App app("Plays Stone Realm on a virtual clock, without a window", "playtest");
     app.require_subcommand(1)->fallthrough();
@@ -31,6 +41,8 @@ int Main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--data-dir", options.dataFolder, "Folder of the save; a temporary one by default");
     app.add_option("--shots", options.shotsFolder, "Folder for pictures; without it nothing is drawn");
+    app.add_option("--every", options.shotInterval, "Seconds between the pilot's pictures");
+    app.add_flag("--trace", options.trace, "The pilot tells what it does");
     const auto setSize = [&options](const std::string& text) {
         const std::optional<Vec2> size = ParseScreenSize(text);
         if (!size) throw CLI::ValidationError("--size", kScreenSizeRule);
@@ -42,6 +54,48 @@ int Main(int argc, char** argv) {
     CLI::App* run = app.add_subcommand("run", "Runs a script of steps");
     run->add_option("SCRIPT", script, "A file, or - for the standard input")->required();
     run->callback([&] { RunScriptFile(options, script); });
+
+    std::string name;
+    std::optional<int> weapon;
+    CLI::App* level = app.add_subcommand("level", "The pilot plays a level");
+    level->add_option("N", name, "A level's number, or a map's name")->required();
+    level->add_option("--weapon", weapon, "By default the one that a player would have by then");
+    level->callback([&] {
+        Session session(options);
+        LaunchIntoLevel(session, name, weapon);
+        PilotAndReport(session);
+    });
+
+    int number = 0;
+    int difficulty = 0;
+    CLI::App* challenge = app.add_subcommand("challenge", "The pilot plays a challenge level");
+    challenge->add_option("N", number)->required();
+    challenge->add_option("DIFFICULTY", difficulty)->required()->check(CLI::Range(0, 2));
+    challenge->callback([&] {
+        Session session(options);
+        LaunchIntoChallenge(session, number, difficulty);
+        PilotAndReport(session);
+    });
+
+    std::string picture;
+    CLI::App* survey = app.add_subcommand("survey", "Takes a picture of a whole level");
+    survey->add_option("N", name, "A level's number, or a map's name")->required();
+    survey->add_option("PNG", picture)->required();
+    survey->callback([&] {
+        if (options.shotsFolder.empty()) options.shotsFolder = ".";
+        Session session(options);
+        LaunchIntoLevel(session, name);
+        ShootWholeLevel(session, picture);
+    });
+
+    std::vector<std::string> skins;
+    std::vector<std::string> animations;
+    CLI::App* figure = app.add_subcommand("figure", "Draws a contact sheet of a figure");
+    figure->add_option("NAME", name)->required();
+    figure->add_option("PNG", picture)->required();
+    figure->add_option("--skin", skins, "Worn in every pose")->delimiter(',');
+    figure->add_option("--only", animations, "The animations to show")->delimiter(',');
+    figure->callback([&] { WriteFigureSheet(name, skins, animations, picture); });
 
     CLI11_PARSE(app, argc, argv);
     return 0;

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/base/text.h"
+#include "playtest/level_setup.h"
+#include "playtest/pilot/pilot.h"
 #include "playtest/session.h"
 
 namespace stone::playtest {
@@ -87,6 +89,9 @@ const std::map<std::string, Step> kSteps = {
     {"set", Store},
     {"remote", SetRemote},
     {"launch", [](const Context& c) { c.session.Launch(); }},
+    {"level", [](const Context& c) { LaunchIntoLevel(c.session, c.words.Text()); }},
+    {"video", [](const Context& c) { c.session.WatchVideo(); }},
+    {"pilot", [](const Context& c) { c.output << PilotLevel(c.session).ToJson() << '\n'; }},
     {"wait", [](const Context& c) { c.session.Wait(c.words.Number<float>()); }},
     {"clock", [](const Context& c) { c.session.Calendar().Advance(std::chrono::seconds(c.words.Number<int>())); }},
     {"until", [](const Context& c) { c.words.Choice(kConditions)(c); }},

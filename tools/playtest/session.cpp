@@ -6,11 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "core/main_model.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
+#include "level/hero/character_controller_2d.h"
+#include "level/hero/player.h"
+#include "level/input_controller.h"
 #include "platform/services/local_services.h"
 #include "platform/sqlite_settings.h"
 #include "platform/window.h"
@@ -84,6 +88,7 @@ void Session::Launch() {
     // Only what was flushed reaches the next launch.
     m_settings.reset();
     m_settings = std::make_unique<SqliteSettings>(DataFolder() / "save.db");
+    m_services.reset();
     m_services = std::make_unique<LocalServices>(DataFolder());
     m_game = std::make_unique<Game>(DefaultAssetFolder(), m_options.seed);
     m_game->Launch();
@@ -91,8 +96,6 @@ void Session::Launch() {
 
 void Session::Quit() {
     m_game.reset();
-    m_services.reset();
-    m_settings->Flush();
     CheckLog();
 }
 
@@ -136,6 +139,13 @@ void Session::UntilShown(std::string_view path) {
 
 void Session::UntilHidden(std::string_view path) {
     Until([this, path] { return !IsShown(path); }, fmt::format("{} to be hidden", path));
+}
+
+void Session::WatchVideo() {
+    constexpr std::string_view kVideo = "advert-video";
+    Until([&] { return Find(kVideo) != nullptr; }, "a video", 2);
+    Until([&] { return Find(kVideo) == nullptr; }, "the video's end");
+    Frame();
 }
 
 void Session::Hold(Action action, bool down) {
@@ -187,7 +197,10 @@ bool Session::CanTap(std::string_view path) const {
     return object && Interface::Get().TapPointOf(*object);
 }
 
-bool Session::HasControl() { return false; }
+bool Session::HasControl() {
+    const Player* player = Player::Find();
+    return player && !player->isDead() && player->controller().AnswersInput() && InputController::IsLive() && Time::Scale() > 0;
+}
 
 void Session::Shot(const std::string& fileName) {
     RequireLaunch();
@@ -206,6 +219,8 @@ std::vector<std::string> Session::TappablePaths() {
 std::string Session::State() const {
     RequireLaunch();
     nlohmann::ordered_json state{{"scene", World::Get().SceneName()}};
+    state["health"] = MainModel::health;
+    if (const Player* hero = Player::Find()) state["hero"] = {hero->Position().x, hero->Position().y};
     state["time_scale"] = Time::Scale();
     for (const auto& [key, value] : m_settings->All()) {
         std::visit([&stored = state["settings"][key]](const auto& each) { stored = each; }, value);

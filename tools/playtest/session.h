@@ -16,7 +16,7 @@
 
 namespace stone {
 class Game;
-class LocalServices;
+struct LocalServices;
 class Object;
 class Window;
 }  // namespace stone
@@ -39,6 +39,8 @@ struct SessionOptions {
     std::filesystem::path dataFolder{};   ///< Without one, the session has a temporary folder.
     Vec2 size{1280, 720};
     std::filesystem::path shotsFolder{};  ///< Without one, nothing is drawn.
+    float shotInterval = 0;  ///< Seconds between the pilot's pictures; 0 for none.
+    bool trace = false;  ///< The pilot tells on the error stream where the hero is, and when it is hurt.
 };
 
 /// The real game on a virtual clock, played by keys and touches alone. Operations throw a `Failure` that says why.
@@ -47,10 +49,13 @@ public:
     explicit Session(SessionOptions options = {});
     ~Session();
 
+    const SessionOptions& Options() const { return m_options; }
+
     // The machine, which outlives launches.
     Settings& Stored() const { return *m_settings; }
     Application& Machine() { return m_application; }
     VirtualClock& Calendar() { return m_clock; }
+    /// Those of the running launch.
     LocalServices& Services() const { return *m_services; }
     const std::filesystem::path& DataFolder() const { return m_options.dataFolder; }
     /// What the next launch fetches as remote configuration; `json` is one value.
@@ -68,6 +73,8 @@ public:
     void UntilControl();
     void UntilShown(std::string_view path);
     void UntilHidden(std::string_view path);
+    /// Sits through the rewarded video that has just been asked for.
+    void WatchVideo();
     /// Real seconds played, over all launches.
     double Seconds() const { return m_seconds; }
 

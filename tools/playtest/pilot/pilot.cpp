@@ -27,7 +27,7 @@ constexpr ButtonRole kPanelButtons[] = {
 
 class Pilot : public Trackable {
 public:
-    Pilot(Session& session, const PilotOptions& options) : m_session(session), m_options(options) {
+    explicit Pilot(Session& session) : m_session(session), m_options(session.Options()) {
         GameController::quitEvent.Add(this, [this](QuitGameReason reason) { m_quit = reason; });
     }
 
@@ -93,7 +93,7 @@ private:
     }
 
     Session& m_session;
-    PilotOptions m_options;
+    const SessionOptions& m_options;
     LevelReport m_report;
     std::optional<QuitGameReason> m_quit;
     int m_health = 0;
@@ -108,6 +108,6 @@ std::string LevelReport::ToJson() const {
     return json.dump();
 }
 
-LevelReport PilotLevel(Session& session, const PilotOptions& options) { return Pilot(session, options).Play(); }
+LevelReport PilotLevel(Session& session) { return Pilot(session).Play(); }
 
 }  // namespace stone::playtest

@@ -6,11 +6,6 @@ namespace stone::playtest {
 
 class Session;
 
-struct PilotOptions {
-    bool trace = false;      ///< Tells on the error stream where the hero is, and when it is hurt.
-    float shotInterval = 0;  ///< Seconds between pictures; 0 for none.
-};
-
 struct LevelReport {
     std::string ToJson() const;
 
@@ -25,6 +20,6 @@ struct LevelReport {
 
 /// Plays the level that is open, or about to open, until it is left: by the controls and buttons alone, along the route
 /// of its map. Throws a `Failure` when it is stuck.
-LevelReport PilotLevel(Session& session, const PilotOptions& options = {});
+LevelReport PilotLevel(Session& session);
 
 }  // namespace stone::playtest
