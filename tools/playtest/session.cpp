@@ -12,9 +12,9 @@
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
-#include "level/hero/character_controller_2d.h"
+#include "engine/ui/modal_clip.h"
 #include "level/hero/player.h"
-#include "level/input_controller.h"
+#include "level/hero/input_controller.h"
 #include "platform/services/local_services.h"
 #include "platform/sqlite_settings.h"
 #include "platform/window.h"
@@ -142,9 +142,8 @@ void Session::UntilHidden(std::string_view path) {
 }
 
 void Session::WatchVideo() {
-    constexpr std::string_view kVideo = "advert-video";
-    Until([&] { return Find(kVideo) != nullptr; }, "a video", 2);
-    Until([&] { return Find(kVideo) == nullptr; }, "the video's end");
+    Until(ModalClip::Showing, "a video", 2);
+    Until([] { return !ModalClip::Showing(); }, "the video's end");
     Frame();
 }
 
@@ -199,7 +198,7 @@ bool Session::CanTap(std::string_view path) const {
 
 bool Session::HasControl() {
     const Player* player = Player::Find();
-    return player && !player->isDead() && player->controller().AnswersInput() && InputController::IsLive() && Time::Scale() > 0;
+    return player && !player->isDead() && InputController::IsLive() && Time::Scale() > 0 && !ModalClip::Showing();
 }
 
 void Session::Shot(const std::string& fileName) {

@@ -40,6 +40,7 @@ void InputController::Describe(Schema<InputController>& schema) {
 }
 
 void InputController::OnCreate() {
+    s_newest = this;
     Listen(GameController::readyPlayEvent, &InputController::OnReadyPlay);
     Listen(GameController::stopPlayerEvent, [this] { SetStopped(true); });
     Listen(GameController::resumePlayerEvent, [this] { SetStopped(false); });

@@ -24,6 +24,9 @@ public:
     /// Raised every frame while no direction is held.
     static inline Event<> releaseMove;
 
+    /// The pad is shown and passes the controls on.
+    static bool IsLive() { return s_newest && s_newest->IsRunning() && !s_newest->m_stop; }
+
 private:
     void OnCreate() override;
     void OnStart() override { ResetInput(); }
@@ -46,6 +49,8 @@ private:
     /// Makes every listener let go of what was held.
     void ResetInput();
     void SetAutoFire(bool on);
+
+    static inline Ref<InputController> s_newest;
 
     Ref<Object> m_fireBtn;
     Ref<Object> m_autoBtn;

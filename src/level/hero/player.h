@@ -34,6 +34,8 @@ public:
     Collider& GetCollider() const;
     /// Where a pet hovers, from the hero.
     Vec2 bonusPetDistance() const { return {-2 * direction(), 2}; }
+    /// What the aim marker is on, or null.
+    const ObjectBase* aimTarget() const { return m_aimTargetObject; }
     Vec2 gunRootPos() const { return m_rootAimBone.Position(); }
 
     /// For what has carried the hero: gives it back its own parent, its upright shape and its controls.
