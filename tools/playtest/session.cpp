@@ -13,8 +13,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/modal_clip.h"
-#include "level/hero/player.h"
 #include "level/hero/input_controller.h"
+#include "level/hero/player.h"
 #include "platform/services/local_services.h"
 #include "platform/sqlite_settings.h"
 #include "platform/window.h"
@@ -50,7 +50,8 @@ std::vector<std::pair<std::string_view, Action>> NamesOf(Action /*action*/) {
     return {{"left", Left}, {"right", Right}, {"up", Up}, {"down", Down}, {"jump", Jump}, {"fire", Fire}};
 }
 
-Session::Session(SessionOptions options) : m_options(std::move(options)), m_ownsDataFolder(m_options.dataFolder.empty()) {
+Session::Session(SessionOptions options)
+    : m_options(std::move(options)), m_ownsDataFolder(m_options.dataFolder.empty()) {
     if (m_ownsDataFolder) m_options.dataFolder = MakeTemporaryFolder();
     fs::create_directories(DataFolder());
     m_application.screenSize = m_options.size;
@@ -131,7 +132,9 @@ void Session::UntilScene(std::string_view name) {
     Until([name] { return World::Get().SceneName() == name; }, fmt::format("the scene {}", name));
 }
 
-void Session::UntilControl() { Until(HasControl, "control of the hero"); }
+void Session::UntilControl() {
+    Until(HasControl, "control of the hero");
+}
 
 void Session::UntilShown(std::string_view path) {
     Until([this, path] { return IsShown(path); }, fmt::format("{} to be shown", path));
@@ -160,7 +163,8 @@ void Session::Tap(std::string_view path) {
 
 void Session::Tap(const Object& object) {
     const std::optional<Vec2> point = Interface::Get().TapPointOf(object);
-    if (!point) throw Failure(fmt::format("{} is {}", object.Path(), Interface::IsShown(object) ? "covered" : "hidden"));
+    if (!point)
+        throw Failure(fmt::format("{} is {}", object.Path(), Interface::IsShown(object) ? "covered" : "hidden"));
     TapAt(*point);
 }
 
@@ -178,7 +182,8 @@ Object* Session::Find(std::string_view path) const {
     int bestRank = -1;
     const auto consider = [&](Object& object) {
         if (!Matches(object, path)) return;
-        const int rank = !Interface::IsShown(object) ? (object.IsActive() ? 1 : 0) : (Interface::Get().TapPointOf(object) ? 3 : 2);
+        const int rank =
+            !Interface::IsShown(object) ? (object.IsActive() ? 1 : 0) : (Interface::Get().TapPointOf(object) ? 3 : 2);
         if (rank > bestRank) best = &object;
         bestRank = std::max(rank, bestRank);
     };

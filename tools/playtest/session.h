@@ -36,10 +36,10 @@ std::vector<std::pair<std::string_view, Action>> NamesOf(Action);
 
 struct SessionOptions {
     std::uint64_t seed = 1;
-    std::filesystem::path dataFolder{};   ///< Without one, the session has a temporary folder.
+    std::filesystem::path dataFolder{};  ///< Without one, the session has a temporary folder.
     Vec2 size{1280, 720};
     std::filesystem::path shotsFolder{};  ///< Without one, nothing is drawn.
-    float shotInterval = 0;  ///< Seconds between the pilot's pictures; 0 for none.
+    float shotInterval = 0;               ///< Seconds between the pilot's pictures; 0 for none.
     bool trace = false;  ///< The pilot tells on the error stream where the hero is, and when it is hurt.
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 bool Plays(const Binding& binding, const ButtonRole& role) {
     const auto isOfClass = [&role](const auto& component) { return component->Type().name == role.component; };
-    return binding.handler == role.handler && binding.target && std::ranges::any_of(binding.target->Components(), isOfClass);
+    return binding.handler == role.handler && binding.target &&
+           std::ranges::any_of(binding.target->Components(), isOfClass);
 }
 
 }  // namespace
@@ -21,7 +22,9 @@ Object* FindButton(std::span<const ButtonRole> roles) {
     for (const ButtonRole& role : roles) {
         for (Object* object : tappable) {
             const Button* button = object->Get<Button>();
-            if (button && std::ranges::any_of(button->onClick, [&role](const Binding& each) { return Plays(each, role); })) return object;
+            if (button &&
+                std::ranges::any_of(button->onClick, [&role](const Binding& each) { return Plays(each, role); }))
+                return object;
         }
     }
     return nullptr;

@@ -16,7 +16,9 @@ constexpr float kFooting = 0.3f;
 /// The room that the pilot likes between itself and harm.
 constexpr float kBerth = 0.25f;
 
-float Shared(float lowA, float highA, float lowB, float highB) { return std::min(highA, highB) - std::max(lowA, lowB); }
+float Shared(float lowA, float highA, float lowB, float highB) {
+    return std::min(highA, highB) - std::max(lowA, lowB);
+}
 
 }  // namespace
 

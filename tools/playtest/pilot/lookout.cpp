@@ -27,10 +27,12 @@ std::optional<Kind> KindOf(const Collider& collider) {
         if (collider.IsTrigger()) return std::nullopt;
         return collider.IsOneWay() ? Kind::Ledge : Kind::Solid;
     }
-    if (layer == "monster-solid" && !collider.HasTag("monster")) return collider.IsTrigger() ? std::nullopt : std::optional(Kind::Solid);
+    if (layer == "monster-solid" && !collider.HasTag("monster"))
+        return collider.IsTrigger() ? std::nullopt : std::optional(Kind::Solid);
     if (layer == "target" && !collider.HasTag("monster")) return std::nullopt;
     const Object& object = collider.Owner();
-    return HasComponent(object, "ObjectTileLava") || HasComponent(object, "ObjectTileWater") ? Kind::Lethal : Kind::Harmful;
+    return HasComponent(object, "ObjectTileLava") || HasComponent(object, "ObjectTileWater") ? Kind::Lethal
+                                                                                             : Kind::Harmful;
 }
 
 /// How many frames ago the thing last came the same way to the same place.
@@ -72,7 +74,9 @@ std::vector<Vec2> Lookout::Forecast(const Sighting& sighting) {
     std::vector<Vec2> drift(Outlook::kHorizon + 1);
 
     // What has rested for a while is taken to stay.
-    const auto moved = [&](std::size_t ago) { return Distance(centers[now], centers[now - std::min(ago, now)]) > kStill; };
+    const auto moved = [&](std::size_t ago) {
+        return Distance(centers[now], centers[now - std::min(ago, now)]) > kStill;
+    };
     if (!moved(1) && !moved(40) && !moved(100)) return {};
 
     if (const auto period = FindPeriod(centers)) {

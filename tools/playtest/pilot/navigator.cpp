@@ -61,10 +61,13 @@ const ObjectBase* Navigator::Survivor(Vec2 hero) const {
     const float radius = Step().radius > 0 ? Step().radius : kClearRadius;
     const ObjectBase* nearest = nullptr;
     // What a spawner still hides counts, but anything in sight comes first.
-    const auto rank = [hero](const ObjectBase* each) { return std::pair(!each->Owner().IsActive(), Distance(each->Position(), hero)); };
+    const auto rank = [hero](const ObjectBase* each) {
+        return std::pair(!each->Owner().IsActive(), Distance(each->Position(), hero));
+    };
     for (Object* root : World::Get().Roots()) {
         for (const ObjectBase* each : root->GetAllInChildren<ObjectBase>(Search::All)) {
-            const bool awaited = each->Owner().IsActive() ? !each->isDead() : each->baseSpineScale() == std::nullopt || !each->isDead();
+            const bool awaited =
+                each->Owner().IsActive() ? !each->isDead() : each->baseSpineScale() == std::nullopt || !each->isDead();
             if (!awaited || !each->HasTag("monster") || Distance(each->Position(), Step().point) > radius) continue;
             if (!nearest || rank(each) < rank(nearest)) nearest = each;
         }
@@ -95,7 +98,8 @@ const ObjectBase* Navigator::Quarry(const Player& player) {
         m_framesWithoutHit = 0;
     }
     if (!m_quarry || m_quarry->isDead() || m_framesSinceSeen > kFramesASecond / 2) return nullptr;
-    m_framesWithoutHit = std::exchange(m_quarryHealth, m_quarry->currentHp()) > m_quarry->currentHp() ? 0 : m_framesWithoutHit + 1;
+    m_framesWithoutHit =
+        std::exchange(m_quarryHealth, m_quarry->currentHp()) > m_quarry->currentHp() ? 0 : m_framesWithoutHit + 1;
     return m_framesWithoutHit < kQuarryPatience ? m_quarry.Get() : nullptr;
 }
 
@@ -104,7 +108,8 @@ Wish Navigator::CurrentWish(const Player& player, const HeroModel& hero) {
     const ObjectBase* quarry = Quarry(player);
     if (step.type == Type::Clear) {
         const ObjectBase* foe = quarry ? quarry : Survivor(hero.feet);
-        return {.post = step.point, .foe = foe && foe->Owner().IsActive() ? std::optional(foe->CenterPosition()) : std::nullopt};
+        return {.post = step.point,
+                .foe = foe && foe->Owner().IsActive() ? std::optional(foe->CenterPosition()) : std::nullopt};
     }
     if (step.type == Type::Wait) return {.post = step.point};
 
@@ -115,7 +120,8 @@ Wish Navigator::CurrentWish(const Player& player, const HeroModel& hero) {
         return {.post = m_post, .foe = quarry->CenterPosition()};
     }
     Wish wish{.points = {step.point}};
-    if (m_next + 1 < m_route.size() && m_route[m_next + 1].type == Type::Go) wish.points.push_back(m_route[m_next + 1].point);
+    if (m_next + 1 < m_route.size() && m_route[m_next + 1].type == Type::Go)
+        wish.points.push_back(m_route[m_next + 1].point);
     return wish;
 }
 
@@ -124,7 +130,8 @@ Move Navigator::FollowPlan(const Wish& wish, const HeroModel& hero) {
     // A plan that has touched its point is followed to its landing, and only then is the next one made.
     const bool lands = m_planStep != m_next && m_plan.arrives && !hero.grounded && hero.rise <= HeroModel::kJumpSpeed;
     const int shelfLife = fights ? 12 : m_plan.arrives ? Outlook::kHorizon : 24;
-    bool stale = m_plan.moves.empty() || fights != m_planFights || (m_planStep != m_next && !lands) || m_planAge >= shelfLife;
+    bool stale =
+        m_plan.moves.empty() || fights != m_planFights || (m_planStep != m_next && !lands) || m_planAge >= shelfLife;
 
     if (stale || m_planAge % 2 == 0) {
         const Outlook outlook = m_lookout.Look(hero.feet);
@@ -154,12 +161,14 @@ void Navigator::Steer(Player& player) {
             m_done[m_next] = true;
             BeginStep(m_next + 1);
         }
-        if (++m_stepFrames > (Step().type == Type::Clear ? kFightPatience : kStepPatience)) throw Failure("stuck " + Describe(player));
+        if (++m_stepFrames > (Step().type == Type::Clear ? kFightPatience : kStepPatience))
+            throw Failure("stuck " + Describe(player));
 
         if (Step().type == Type::Hold) {
             keys = Step().keys;
             m_plan = {};
-            m_lastMove.direction = static_cast<int>(std::ranges::count(keys, Action::Right) - std::ranges::count(keys, Action::Left));
+            m_lastMove.direction =
+                static_cast<int>(std::ranges::count(keys, Action::Right) - std::ranges::count(keys, Action::Left));
         } else {
             m_lastMove = FollowPlan(CurrentWish(player, hero), hero);
             if (m_lastMove.direction != 0) keys.push_back(m_lastMove.direction > 0 ? Action::Right : Action::Left);
@@ -175,8 +184,8 @@ void Navigator::Steer(Player& player) {
 
 std::string Navigator::Describe(const Player& player) const {
     const std::string step = m_next < m_route.size() ? fmt::format("step {}", m_next + 1) : "the end of the route";
-    return fmt::format("at ({:.1f}, {:.1f}) with health {}, on {} towards ({}, {}) of {}", player.Position().x, player.Position().y,
-                       MainModel::health, step, Step().point.x, Step().point.y, Step().origin);
+    return fmt::format("at ({:.1f}, {:.1f}) with health {}, on {} towards ({}, {}) of {}", player.Position().x,
+                       player.Position().y, MainModel::health, step, Step().point.x, Step().point.y, Step().origin);
 }
 
 }  // namespace stone::playtest

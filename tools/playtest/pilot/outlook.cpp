@@ -15,7 +15,8 @@ void Outlook::Index(float left, float right) {
             most = std::max(most, offset.x);
         }
         const int first = std::max(0, static_cast<int>(column(thing.box.min.x + least - kMargin)));
-        const int last = std::min(static_cast<int>(m_columns.size()) - 1, static_cast<int>(column(thing.box.max.x + most + kMargin)));
+        const int last = std::min(static_cast<int>(m_columns.size()) - 1,
+                                  static_cast<int>(column(thing.box.max.x + most + kMargin)));
         for (int i = first; i <= last; ++i) m_columns[i].push_back(&thing);
     }
 }

@@ -69,12 +69,14 @@ private:
     void Fly(Navigator& navigator, Player& player) {
         const int lost = std::exchange(m_health, MainModel::health) - MainModel::health;
         const auto trace = [&](const std::string& what) {
-            if (m_options.trace) fmt::print(stderr, "{:6.1f} s  {}{}\n", m_report.seconds, what, navigator.Describe(player));
+            if (m_options.trace)
+                fmt::print(stderr, "{:6.1f} s  {}{}\n", m_report.seconds, what, navigator.Describe(player));
         };
         if (lost > 0) {
             m_report.damage += lost;
             trace(player.isDead() ? "DIED " : fmt::format("hurt by {} ", lost));
-            if (player.isDead() && ++m_report.deaths > kMostDeaths) throw Failure("died too often, last " + navigator.Describe(player));
+            if (player.isDead() && ++m_report.deaths > kMostDeaths)
+                throw Failure("died too often, last " + navigator.Describe(player));
             if (player.isDead()) navigator.OnDeath();
         }
         if (m_report.seconds > kLongestLevel) throw Failure("out of time " + navigator.Describe(player));
@@ -103,11 +105,14 @@ private:
 }  // namespace
 
 std::string LevelReport::ToJson() const {
-    const nlohmann::ordered_json json{{"level", level},   {"name", name},     {"won", won},    {"seconds", std::round(seconds * 10) / 10},
-                                      {"deaths", deaths}, {"damage", damage}, {"coins", coins}};
+    const nlohmann::ordered_json json{
+        {"level", level},   {"name", name},     {"won", won},    {"seconds", std::round(seconds * 10) / 10},
+        {"deaths", deaths}, {"damage", damage}, {"coins", coins}};
     return json.dump();
 }
 
-LevelReport PilotLevel(Session& session) { return Pilot(session).Play(); }
+LevelReport PilotLevel(Session& session) {
+    return Pilot(session).Play();
+}
 
 }  // namespace stone::playtest

@@ -31,7 +31,8 @@ struct Node {
 /// A beam search, one layer a stride. Of the heroes that are in the same place at the same time, the best goes on.
 class Search {
 public:
-    Search(const Outlook& outlook, const HeroModel& hero, const Wish& wish) : m_outlook(outlook), m_wish(wish), m_nodes{{hero}} {}
+    Search(const Outlook& outlook, const HeroModel& hero, const Wish& wish)
+        : m_outlook(outlook), m_wish(wish), m_nodes{{hero}} {}
 
     Plan Travel(std::size_t beam) {
         int best = 0;
@@ -114,7 +115,8 @@ private:
         node.move = move;
         for (int frame = 0; frame < kStride; ++frame) {
             node.risk += node.hero.Advance(m_outlook, {move.direction, move.jump && frame == 0});
-            if (node.touched < std::ssize(m_wish.points) && Touches(node.hero, m_wish.points[node.touched])) ++node.touched;
+            if (node.touched < std::ssize(m_wish.points) && Touches(node.hero, m_wish.points[node.touched]))
+                ++node.touched;
         }
         if (m_wish.points.empty()) node.discomfort += kStride * Discomfort(node.hero);
         node.rank = node.risk + node.discomfort + Remaining(node) - (node.touched > 0 ? 100.0f : 0.0f);
@@ -122,7 +124,9 @@ private:
     }
 
     std::uint64_t CellOf(const Node& node) const {
-        const auto cell = [](float value, float size) { return static_cast<std::uint64_t>(std::lround(value / size)) & 0xfff; };
+        const auto cell = [](float value, float size) {
+            return static_cast<std::uint64_t>(std::lround(value / size)) & 0xfff;
+        };
         const HeroModel& hero = node.hero;
         const bool facesRight = m_wish.foe && hero.facing > 0;
         return cell(hero.feet.x, 0.45f) << 40 | cell(hero.feet.y, 0.6f) << 28 | cell(hero.rise, 5) << 16 |
@@ -142,7 +146,8 @@ private:
             if (children[i].risk < HeroModel::kDeath) order.emplace_back(CellOf(children[i]), children[i].rank, i);
         }
         std::ranges::sort(order);
-        order.erase(std::ranges::unique(order, {}, [](const auto& each) { return std::get<0>(each); }).begin(), order.end());
+        order.erase(std::ranges::unique(order, {}, [](const auto& each) { return std::get<0>(each); }).begin(),
+                    order.end());
         std::ranges::sort(order, {}, [](const auto& each) { return std::pair(std::get<1>(each), std::get<2>(each)); });
 
         // Heroes on the ground outlast the cut, since waiting and detours start from them. The best comes last.
@@ -193,7 +198,8 @@ bool StillHolds(const Plan& plan, const Outlook& outlook, HeroModel hero, const 
         risk += hero.Advance(outlook, move);
         touchedFirst = touchedFirst || (!wish.points.empty() && Touches(hero, wish.points[0]));
     }
-    return risk <= plan.risk + kFairRisk / 2 && (wish.points.empty() || hero.grounded) && (touchedFirst || !plan.arrives);
+    return risk <= plan.risk + kFairRisk / 2 && (wish.points.empty() || hero.grounded) &&
+           (touchedFirst || !plan.arrives);
 }
 
 }  // namespace stone::playtest

@@ -27,7 +27,8 @@ struct Plan {
 /// Whether a hero's body touches a point of its route.
 bool Touches(const HeroModel& hero, Vec2 point);
 
-/// Searches the ways of pressing the keys. When the first point is out of reach, the plan goes as near to it as is safe.
+/// Searches the ways of pressing the keys. When the first point is out of reach, the plan goes as near to it as is
+/// safe.
 Plan MakePlan(const Outlook& outlook, const HeroModel& hero, const Wish& wish);
 
 /// Whether the rest of a plan would still turn out as it was meant to.
