@@ -27,9 +27,8 @@ protected:
 
     template <class... Args>
     void Record(Event<Args...>& event, const char* format) {
-        event.Add(&m_listener, [this, format](Args... args) {
-            m_heard.push_back(fmt::format(fmt::runtime(format), args...));
-        });
+        event.Add(&m_listener,
+                  [this, format](Args... args) { m_heard.push_back(fmt::format(fmt::runtime(format), args...)); });
     }
 
     Trackable m_listener;

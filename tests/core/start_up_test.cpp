@@ -231,8 +231,11 @@ TEST_F(StartUp, CoinsAreGroupedAsTheLanguageWritesThem) {
         const char* language;
         std::int64_t coins;
         const char* text;
-    } cases[] = {{"en", 0, "0"},         {"en", -999, "-999"},         {"de", 1500, "1,500"},
-                 {"en", -123456, "-123,456"}, {"vi", 1234567, "1.234.567"}};
+    } cases[] = {{"en", 0, "0"},
+                 {"en", -999, "-999"},
+                 {"de", 1500, "1,500"},
+                 {"en", -123456, "-123,456"},
+                 {"vi", 1234567, "1.234.567"}};
     for (const auto& [language, coins, text] : cases) {
         m_application.language = language;
         EXPECT_EQ(GameUtils::CoinToString(coins), text);

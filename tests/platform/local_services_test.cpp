@@ -28,9 +28,9 @@ TEST_F(ServiceFiles, ActivatedValuesServeLaterLaunchesWhoseFetchFails) {
         const char* value;
         std::size_t warnings;
     } launches[] = {
-        {"{broken", true, "default", 1},         {R"({"KEY": 250})", true, "250", 0},
-        {R"({"KEY": 300})", false, "250", 0},    {"[1, 2]", true, "250", 1},
-        {R"({"KEY": "a,b"})", true, "a,b", 0},   {R"({"KEY": {"on": true}})", true, R"({"on":true})", 0},
+        {"{broken", true, "default", 1},       {R"({"KEY": 250})", true, "250", 0},
+        {R"({"KEY": 300})", false, "250", 0},  {"[1, 2]", true, "250", 1},
+        {R"({"KEY": "a,b"})", true, "a,b", 0}, {R"({"KEY": {"on": true}})", true, R"({"on":true})", 0},
         {nullptr, true, "default", 0},
     };
     for (const auto& launch : launches) {

@@ -30,8 +30,9 @@ TEST_F(Reporting, ReportsWaitForTheServiceAndLeaveOneAFrameWhileDirectOnesDoNot)
     MainModel::mapLevelName = "4-boss";
     TrackingManager::BehaviourTrackingIngame("3", "Pit_b");
     RunFor(0.2f);
-    EXPECT_THAT(TakeLines(), testing::AllOf(testing::SizeIs(2), testing::Each(HasSubstr(
-        R"("BEHAVIOUR_ACTION_INGAME","params":{)")), testing::Each(HasSubstr(R"("action_ingame":"4-boss_PIT_B")"))));
+    EXPECT_THAT(TakeLines(),
+                testing::AllOf(testing::SizeIs(2), testing::Each(HasSubstr(R"("BEHAVIOUR_ACTION_INGAME","params":{)")),
+                               testing::Each(HasSubstr(R"("action_ingame":"4-boss_PIT_B")"))));
 
     SystemController::InitFirebase();
     Frame();
