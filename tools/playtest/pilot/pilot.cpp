@@ -23,6 +23,7 @@ constexpr int kReactionFrames = 20;
 constexpr ButtonRole kPanelButtons[] = {
     {"PanelRevive", "ReviveOnclick"},
     {"TutorialUI", "CloseOnclick"},
+    {"PanelBoostItems", "CloseOnclick"},
 };
 
 class Pilot : public Trackable {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace stone {
+
+/// Stops game time and shows a panel while the network is unreachable. It touches the time scale only to stop it and to
+/// give back what it took, so slow motion and pauses survive it.
+class NetworkCheck : public Component {
+public:
+    static void Describe(Schema<NetworkCheck>& schema);
+
+    /// A screen calls this once its opening transition has ended.
+    void Begin() { m_readyToCheckInternet = true; }
+    /// Has begun, and the remote configuration asks for the check.
+    bool IsChecking() const;
+
+private:
+    void OnUpdate() override;
+    void OnDisable() override { ReleaseTime(); }
+    void ReleaseTime();
+
+    Ref<Object> m_popupNoInternet;
+    bool m_readyToCheckInternet = false;
+    std::optional<float> m_stoppedScale;
+};
+
+}  // namespace stone

@@ -1,0 +1,31 @@
+#include "level/ui/on_off_ui.h"
+
+#include "engine/base/settings.h"
+#include "engine/input/input.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/canvas_group.h"
+
+namespace stone {
+namespace {
+
+constexpr auto kShownKey = "key_ui_show";
+
+}  // namespace
+
+void OnOffUI::Describe(Schema<OnOffUI>& schema) {
+    schema.Field("m_canvasGroup", &OnOffUI::m_canvasGroup).Required();
+}
+
+void OnOffUI::OnStart() {
+    m_canvasGroup->alpha = Settings::Get().GetInt(kShownKey, 1) != 0 ? 1 : 0;
+}
+
+void OnOffUI::OnUpdate() {
+    if (!Input::WentDown(Key::F2)) return;
+    const bool shown = m_canvasGroup->alpha == 0;
+    m_canvasGroup->alpha = shown ? 1 : 0;
+    Settings::Get().SetInt(kShownKey, shown ? 1 : 0);
+    Settings::Get().Flush();
+}
+
+}  // namespace stone
