@@ -26,6 +26,12 @@ int ExpectedWeapon(int level) {
 
 }  // namespace
 
+std::vector<std::string> CampaignLevels() {
+    Session session;
+    session.Launch();
+    return LevelConfig::instance->levels;
+}
+
 int LaunchIntoLevel(Session& session, const std::string& level, std::optional<int> weapon) {
     session.Launch();
     std::optional<int> number = ParseNumber<int>(level);

@@ -2,10 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace stone::playtest {
 
 class Session;
+
+/// The names of the campaign's levels. Runs a game of its own.
+std::vector<std::string> CampaignLevels();
 
 // These launch the game with the progress of a player who has come that far, and leave it on the start-up scene.
 

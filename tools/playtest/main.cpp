@@ -7,8 +7,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/screen_size.h"
+#include "playtest/bench.h"
 #include "playtest/figure_sheet.h"
 #include "playtest/level_setup.h"
+#include "playtest/monkey.h"
 #include "playtest/pilot/pilot.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
@@ -75,6 +77,27 @@ int Main(int argc, char** argv) {
         Session session(options);
         LaunchIntoChallenge(session, number, difficulty);
         PilotAndReport(session);
+    });
+
+    double seconds = 0;
+    Progress progress = Progress::New;
+    const std::map<std::string, Progress> saves{
+        {"new", Progress::New}, {"mid", Progress::MidCampaign}, {"rich", Progress::Rich}};
+    CLI::App* monkey = app.add_subcommand("monkey", "Plays at random");
+    monkey->add_option("--seconds", seconds, "Game seconds")->required();
+    monkey->add_option("--save", progress, "What it starts from")->transform(CLI::CheckedTransformer(saves));
+    monkey->callback([&] {
+        Session session(options);
+        RunMonkey(session, seconds, progress);
+        session.Quit();
+    });
+
+    std::vector<std::string> levels;
+    CLI::App* bench = app.add_subcommand("bench", "Measures what the frames of each level cost");
+    bench->add_option("N", levels, "Levels, by number or name; the whole campaign by default");
+    bench->callback([&] {
+        for (const std::string& each : levels.empty() ? CampaignLevels() : levels)
+            std::cout << BenchLevel(options, each) << std::endl;
     });
 
     std::string picture;

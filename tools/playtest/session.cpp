@@ -1,6 +1,7 @@
 #include "playtest/session.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,18 @@ namespace fs = std::filesystem;
 
 constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::S};
 constexpr int kFinger = 1;
+
+class BlindWindow : public Window {
+public:
+    using Window::Window;
+    void Show(const DrawFrame& /*frame*/) override {}
+};
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "stone-realm-XXXXXX";
@@ -56,9 +69,12 @@ Session::Session(SessionOptions options)
     fs::create_directories(DataFolder());
     m_application.screenSize = m_options.size;
     m_settings = std::make_unique<SqliteSettings>(DataFolder() / "save.db");
-    if (!m_options.shotsFolder.empty()) {
+    const WindowOptions window{.size = m_options.size, .offscreen = true};
+    if (m_options.drawsEveryFrame) {
+        m_window = std::make_unique<BlindWindow>(window);
+    } else if (!m_options.shotsFolder.empty()) {
         fs::create_directories(m_options.shotsFolder);
-        m_window = std::make_unique<Window>(WindowOptions{.size = m_options.size, .offscreen = true});
+        m_window = std::make_unique<Window>(window);
     }
     m_outerSink = log::SetSink([this](log::Level level, std::string_view line) {
         if (level == log::Level::Error) m_errors.emplace_back(line);
@@ -112,7 +128,10 @@ void Session::Frame() {
     RequireLaunch();
     m_seconds += Time::kStep;
     m_clock.Advance(std::chrono::duration<double>(Time::kStep));
-    m_game->Frame(Time::kStep, false);
+    const double began = ThreadMilliseconds();
+    m_game->Frame(Time::kStep, m_options.drawsEveryFrame);
+    m_lastFrameMilliseconds = ThreadMilliseconds() - began;
+    frameEvent.Raise();
     if (m_application.IsQuitting()) throw Failure("the game ended: " + m_application.Failure());
     CheckLog();
 }
@@ -208,7 +227,7 @@ bool Session::HasControl() {
 
 void Session::Shot(const std::string& fileName) {
     RequireLaunch();
-    if (!m_window) return;
+    if (!m_window || m_options.drawsEveryFrame) return;
     Stage::Get().Draw();
     const fs::path file = m_options.shotsFolder / fileName;
     if (!m_window->SaveScreenshot(file)) throw Failure(fmt::format("cannot write {}", file.string()));

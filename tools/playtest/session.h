@@ -39,6 +39,7 @@ struct SessionOptions {
     std::filesystem::path dataFolder{};  ///< Without one, the session has a temporary folder.
     Vec2 size{1280, 720};
     std::filesystem::path shotsFolder{};  ///< Without one, nothing is drawn.
+    bool drawsEveryFrame = false;         ///< Builds each frame and loads its textures, but rasterises nothing.
     float shotInterval = 0;               ///< Seconds between the pilot's pictures; 0 for none.
     bool trace = false;  ///< The pilot tells on the error stream where the hero is, and when it is hurt.
 };
@@ -66,6 +67,10 @@ public:
     void Quit();
 
     void Frame();
+    /// Raised after each frame.
+    Event<> frameEvent;
+    /// The processor time that the game took for it.
+    double LastFrameMilliseconds() const { return m_lastFrameMilliseconds; }
     void Wait(float seconds);
     /// `what` completes "gave up waiting for".
     void Until(const std::function<bool()>& condition, std::string_view what, float seconds = kPatience);
@@ -109,6 +114,7 @@ private:
     std::vector<std::string> m_errors;
     log::Sink m_outerSink;
     double m_seconds = 0;
+    double m_lastFrameMilliseconds = 0;
 
     Application m_application;
     VirtualClock m_clock;
