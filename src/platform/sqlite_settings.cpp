@@ -45,7 +45,7 @@ SqliteSettings::SqliteSettings(fs::path file) : m_file(std::move(file)), m_datab
     if (IsDamage(result) && MoveAside()) result = Open(values);  // the rows read before the damage carry over
     if (result == SQLITE_OK && !values.empty()) {
         // Writing back what was read finds out now, not at the first flush, that the file is read-only.
-        result = WriteAll(values);
+        result = WriteAll({values.begin(), values.end()});
     } else if (result != SQLITE_OK) {
         // A save that could not be read must not be written over with a new player's values later on.
         ReadWithoutLocks(values);
@@ -54,7 +54,7 @@ SqliteSettings::SqliteSettings(fs::path file) : m_file(std::move(file)), m_datab
     Restore(std::move(values), Report(result));
 }
 
-bool SqliteSettings::Write(const Table& changes) {
+bool SqliteSettings::Write(const Changes& changes) {
     return m_database && Report(WriteAll(changes));
 }
 
@@ -90,21 +90,23 @@ int SqliteSettings::ReadAll(Table& values) {
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-int SqliteSettings::WriteAll(const Table& changes) {
+int SqliteSettings::WriteAll(const Changes& changes) {
     const Statement put = Prepare(m_database.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
     int result = put ? Execute("BEGIN IMMEDIATE") : sqlite3_errcode(m_database.get());
     for (const auto& [key, value] : changes) {
         if (result != SQLITE_OK) break;
         BindText(put, 1, key);
-        if (const auto* text = std::get_if<std::string>(&value)) {
+        if (!value) {
+            sqlite3_bind_null(put.get(), 2);
+        } else if (const auto* text = std::get_if<std::string>(&*value)) {
             BindText(put, 2, *text);
         } else {
-            sqlite3_bind_int64(put.get(), 2, std::get<std::int64_t>(value));
+            sqlite3_bind_int64(put.get(), 2, std::get<std::int64_t>(*value));
         }
         sqlite3_step(put.get());
         result = sqlite3_reset(put.get());
     }
-    if (result == SQLITE_OK) result = Execute("COMMIT");
+    if (result == SQLITE_OK) result = Execute("DELETE FROM settings WHERE value IS NULL; COMMIT");
     if (result != SQLITE_OK) Execute("ROLLBACK");
     return result;
 }

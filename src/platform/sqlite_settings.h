@@ -18,12 +18,12 @@ public:
     explicit SqliteSettings(std::filesystem::path file);
 
 private:
-    bool Write(const Table& changes) override;
+    bool Write(const Changes& changes) override;
 
     // These return an SQLite result code.
     int Open(Table& values);
     int ReadAll(Table& values);
-    int WriteAll(const Table& changes);
+    int WriteAll(const Changes& changes);
     int Execute(const char* sql);
 
     void ReadWithoutLocks(Table& values);

@@ -202,7 +202,7 @@ TEST_F(StartUp, ARemoteLevelOrderReplacesTheListUnlessItIsBlank) {
 
 TEST_F(StartUp, ANoticeShowsForAsLongAsProgressIsNotSaved) {
     struct FullDisk : Settings {
-        bool Write(const Table& /*changes*/) override { return !full; }
+        bool Write(const Changes& /*changes*/) override { return !full; }
         bool full = false;
     } disk;
     StartServices();

@@ -4,6 +4,7 @@
 
 #include "core/config/pet_config.h"
 #include "core/config/store_config.h"
+#include "core/config/theme_config.h"
 
 namespace stone {
 
@@ -52,6 +53,21 @@ void Fields(StoreConfig& store, auto field) {
 
 void Fields(UnlockSkinRemoteConfig& offers, auto field) {
     field("weapons", offers.weapons);
+}
+
+void Fields(DecoInfo& deco, auto field) {
+    field("sprite_name", deco.sprite_name);
+    field("price", deco.price);
+}
+
+void Fields(ThemeInfo& theme, auto field) {
+    field("wall", theme.wall);
+    field("bed", theme.bed);
+    field("curtains", theme.curtains);
+    field("deco_right", theme.deco_right);
+    field("deco_left", theme.deco_left);
+    field("deco", theme.deco);
+    field("paint", theme.paint);
 }
 
 void Fields(PetSkinConfig& skin, auto field) {
@@ -134,6 +150,10 @@ bool ReadWhole(std::string_view text, T& record) {
 }  // namespace
 
 bool ReadJson(std::string_view text, StoreConfig& record) {
+    return ReadWhole(text, record);
+}
+
+bool ReadJson(std::string_view text, ThemeInfo& record) {
     return ReadWhole(text, record);
 }
 

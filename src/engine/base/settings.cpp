@@ -31,6 +31,10 @@ void Settings::Set(std::string_view key, Value value) {
     m_values.insert_or_assign(std::string(key), std::move(value));
 }
 
+void Settings::Remove(std::string_view key) {
+    if (m_values.erase(std::string(key)) > 0) m_changes.insert_or_assign(std::string(key), std::nullopt);
+}
+
 void Settings::Flush() {
     if (m_changes.empty()) return;
     m_saving = Write(m_changes);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +18,8 @@ class Settings : public Current<Settings> {
 public:
     using Value = std::variant<std::int64_t, std::string>;
     using Table = std::map<std::string, Value, std::less<>>;
+    /// A key without a value has been removed.
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
 
     virtual ~Settings() = default;
 
@@ -30,6 +33,7 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void Set(std::string_view key, Value value);
+    void Remove(std::string_view key);
 
     /// Changes that could not be written are tried again by the next flush.
     void Flush();
@@ -41,10 +45,10 @@ protected:
     void Restore(Table values, bool saving);
 
 private:
-    virtual bool Write(const Table& /*changes*/) { return true; }
+    virtual bool Write(const Changes& /*changes*/) { return true; }
 
     Table m_values;
-    Table m_changes;
+    Changes m_changes;
     bool m_saving = true;
 };
 
