@@ -140,9 +140,9 @@ void HomeResult::X2FreeLevelRewardOnclick() {
 void HomeResult::X2LevelRewardOnclick() {
     PlayClick();
     AdsManager::Instance->ShowVideoReward({this, [] {
-        MainController::X2LevelReward();
-        TrackingManager::WatchAdsX2Reward();
-    }});
+                                               MainController::X2LevelReward();
+                                               TrackingManager::WatchAdsX2Reward();
+                                           }});
 }
 
 void HomeResult::OnResetUi() {

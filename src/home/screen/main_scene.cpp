@@ -157,10 +157,10 @@ void MainScene::SkipLevelOnclick() {
     if (m_stop) return;
     MainModel::modePlaying = ModeType::Normal;
     AdsManager::Instance->ShowVideoReward({this, [this] {
-        if (m_stop) return;
-        MainController::SkipLevel();
-        Restart(m_transition, ISceneOut());
-    }});
+                                               if (m_stop) return;
+                                               MainController::SkipLevel();
+                                               Restart(m_transition, ISceneOut());
+                                           }});
 }
 
 void MainScene::SelectChallengeLevelOnClick() {
@@ -191,9 +191,9 @@ void MainScene::ChestOnclick() {
 void MainScene::HeartAdsOnclick() {
     PlayClick();
     AdsManager::Instance->ShowVideoReward({this, [] {
-        MainController::BonusHeart(GameConstant::BONUS_HEART_ADS);
-        TrackingManager::WatchAdsMenuLive();
-    }});
+                                               MainController::BonusHeart(GameConstant::BONUS_HEART_ADS);
+                                               TrackingManager::WatchAdsMenuLive();
+                                           }});
 }
 
 void MainScene::EditThemeOnclick() {
@@ -226,7 +226,8 @@ void MainScene::Dress(int skin, int weapon) const {
 
 void MainScene::OnUpdateKey() const {
     for (int i = 0; i < m_objectKeys->ChildCount(); ++i) {
-        m_objectKeys->ChildAt(i).Require<Image>().SetSpriteAtNativeSize(m_spriteKeys[i < MainModel::keyQuantity ? 0 : 1]);
+        m_objectKeys->ChildAt(i).Require<Image>().SetSpriteAtNativeSize(
+            m_spriteKeys[i < MainModel::keyQuantity ? 0 : 1]);
     }
 }
 

@@ -219,7 +219,8 @@ void ThemeUI::DrawPlace(const DecoSlot& slot) const {
 
 void ThemeUI::ShowSlot() const {
     const DecoSlot& slot = *m_currentItem;
-    for (Object* button : m_items->Children()) button->Require<CanvasGroup>().alpha = button->Name() == slot.Name() ? 1 : 0.5f;
+    for (Object* button : m_items->Children())
+        button->Require<CanvasGroup>().alpha = button->Name() == slot.Name() ? 1 : 0.5f;
 
     for (Object* cell : m_itemsDetailContent->Children()) {
         if (cell != m_buttonNothing.Get()) DestroyNow(cell);
@@ -229,7 +230,8 @@ void ThemeUI::ShowSlot() const {
         Object& cell = Clone(m_itemsPrefab->Child(slot.Name()), m_itemsDetailContent.Get());
         cell.SetName(choice);
         for (const Object* child : cell.Children()) {
-            if (child->Name().starts_with("Image")) child->Require<Image>().SetSpriteAtNativeSize(slot.PictureOf(choice));
+            if (child->Name().starts_with("Image"))
+                child->Require<Image>().SetSpriteAtNativeSize(slot.PictureOf(choice));
         }
     }
     RefreshChecks();
