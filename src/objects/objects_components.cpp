@@ -1,5 +1,16 @@
 #include "core/game_components.h"
 #include "engine/scene/schema.h"
+#include "objects/containers/chests.h"
+#include "objects/containers/blocks.h"
+#include "objects/offers/object_pet.h"
+#include "objects/offers/trial_offers.h"
+#include "objects/offers/object_ads.h"
+#include "objects/pickups/object_recover_hp.h"
+#include "objects/pickups/object_item_free.h"
+#include "objects/guidance/ambience.h"
+#include "objects/guidance/object_trigger_tracking.h"
+#include "objects/guidance/hints.h"
+#include "objects/guidance/camera_cues.h"
 #include "objects/flow/object_dummy.h"
 #include "objects/flow/object_save_point.h"
 #include "objects/flow/object_spawn_monster.h"
@@ -15,6 +26,11 @@ void RegisterObjectComponents(Registry& registry) {
     registry.Add<ObjectCoin, PlayerMagnet, PlayerCollectCoinZone>();
     registry.Add<ObjectHome, ObjectHomeChild, ObjectTriggerHome, ObjectHomeRescue, ObjectStar, ObjectBall>();
     registry.Add<ObjectSavePoint, ObjectSpawnMonster, ObjectSpawnQueue, ObjectDummy>();
+    registry.Add<ObjectPreview, ObjectZoomCamera, ObjectHint, ObjectTutorial, ObjectLevel, ObjectTriggerTracking>();
+    registry.Add<ObjectWeather, ObjectWood>();
+    registry.Add<ObjectItemFree, ObjectItemFreeTrigger, ObjectRecoverHp>();
+    registry.Add<ObjectAds, ObjectAdsSkin, ObjectAdsWeapon, ObjectAdsWeaponPopup, ObjectPet>();
+    registry.Add<ObjectBonus, ObjectExplo, ObjectChest, ObjectChestCoin, ObjectChestMonsters>();
 }
 
 }  // namespace stone

@@ -11,12 +11,12 @@ public:
         std::unique_ptr<Object> tree = Copy(source, !parent || parent->m_inScene);
         for (Component* component : m_components) component->Type().Remap(dynamic_cast<void*>(component), m_copies);
 
-        World& world = World::Get();
-        Object& copy = world.Insert(std::move(tree), parent);
+        // An authoring hook may clone into its template, and the packer has no world.
+        Object& copy = parent ? parent->Adopt(std::move(tree)) : World::Get().Insert(std::move(tree), nullptr);
         if (position) copy.SetPosition(*position);
         if (copy.m_inScene) {
             for (Component* component : m_components) component->OnBuilt();
-            world.RefreshActivity(copy);
+            World::Get().RefreshActivity(copy);
         }
         return copy;
     }

@@ -1,0 +1,149 @@
+#include <algorithm>
+
+#include "core/main_controller.h"
+#include "enemies/object_base.h"
+#include "engine/render/text_renderer.h"
+#include "objects/offers/object_pet.h"
+#include "support/level_test.h"
+
+namespace stone {
+namespace {
+
+class RewardsTest : public LevelTest {
+protected:
+    /// Puts a template, with overrides, four and a half steps ahead of the hero, and names it "it".
+    void Place(const std::string& body) { Play(kFlatGround, "it: {position: [10, 0], extends: " + body + "}"); }
+    void Break() { Named<ObjectBase>("it").Hurt(1000, false, 0); }
+    bool IsGone() const { return !Level().Find("it"); }
+    /// Level coins taken, and lying about.
+    static int Loot() { return Coins() + static_cast<int>(World::Get().FindAllWithTag("coin-physic").size()); }
+};
+
+TEST_F(RewardsTest, EachGiftGrantsOnce) {
+    const auto hearts = [] { return MainModel::totalHeart; };
+    const auto magnet = [this] { return static_cast<int>(Hero().Owner().Child("magnet").IsActive()); };
+    const auto weapon = [] { return MainModel::currentWeapon(); };
+    const struct {
+        std::string body;
+        std::function<int()> read;
+        int expected;
+    } cases[] = {
+        {"item-heart, ObjectItemFree: {m_quantity: 2}", hearts, 5},
+        {"offer-heart", hearts, 6},
+        {"item-magnet", magnet, 1},
+        {"offer-magnet", magnet, 1},
+        {"offer-coins, ObjectAds: {m_quantity: 3}", Coins, 3},
+        {"item-weapon, ObjectItemFree: {m_skin: 4}", weapon, 4},
+        {"offer-weapon, ObjectAdsWeapon: {m_skin: 5}", weapon, 5},
+        {"offer-weapon-popup, ObjectAdsWeaponPopup: {m_skin: 6}", [] { return MainModel::m_objTryWeaponAds; }, 6},
+        {"offer-skin, ObjectAdsSkin: {m_skin: 2}", [] { return MainModel::m_trySkin; }, 31},
+    };
+    for (const auto& [body, read, expected] : cases) {
+        SCOPED_TRACE(body);
+        Place(body);
+        EXPECT_NE(read(), expected);
+        Hold(Key::Right, 0.8f);
+        EXPECT_EQ(read(), expected);
+        EXPECT_TRUE(IsGone());
+    }
+}
+
+TEST_F(RewardsTest, GiftsSayWhatTheyAreWorth) {
+    Play(kFlatGround, R"(
+        coins: {extends: offer-coins, position: [20, 1], ObjectAds: {m_quantity: 3}}
+        none: {extends: item-heart, position: [20, 1], ObjectItemFree: {m_quantity: 0}}
+        gun: {extends: item-weapon, position: [20, 1], ObjectItemFree: {m_skin: 4}})");
+    EXPECT_EQ(Named<TextRenderer>("coins/amount").text, "+15");
+    EXPECT_EQ(Named<TextRenderer>("none/amount").text, "");
+    EXPECT_EQ(Named<TextRenderer>("gun/power").text,
+              "POWER: " + std::to_string(MainModel::storeConfig.GetWeapon(4)->damage));
+}
+
+TEST_F(RewardsTest, AHealthPackHeals) {
+    Place("health-pack");
+    MainModel::health = 30;
+    Hold(Key::Right, 0.8f);
+    EXPECT_EQ(Health(), 70);
+    EXPECT_GT(HeroAt().x, 12) << "it is no obstacle";
+}
+
+TEST_F(RewardsTest, ADroppedItemCannotBeTakenUntilItHasLanded) {
+    Play(kFlatGround, "drop: {extends: item-drop, position: [5.5, 0]}");
+    RunFor(2.9f);
+    ASSERT_LT(Named("item").Position().y, 2.5f);
+    Frame();
+    EXPECT_EQ(MainModel::totalHeart, 3);
+    RunFor(1);
+    EXPECT_EQ(MainModel::totalHeart, 4);
+}
+
+TEST_F(RewardsTest, APetGathersCoinsOnlyWithItsMagnet) {
+    for (const PetSkill skill : {PetSkill::Heart, PetSkill::Magnet}) {
+        Play(kFlatGround, "pet: {extends: pet, position: [30, 3], ClipPlayer: ~}");
+        MainModel::currentPetSkill = skill;
+        Named<ObjectPet>("pet").Init();
+        Spawn("coin", {30, 2.5f}, &Level());
+        Spawn("coin", {32, 2.5f}, &Level());
+        RunFor(1);
+        EXPECT_EQ(Coins(), skill == PetSkill::Magnet ? 2 : 0);
+    }
+}
+
+TEST_F(RewardsTest, ContainersAreShotOpenAndPayTheirBursts) {
+    for (const auto& [body, coins] : {std::pair{"bonus-block, ObjectBonus: {m_quantity: 30}", 30},
+                                      {"bonus-block, ObjectBonus: {m_quantity: 10, m_pieceCoin: 7}", 7},
+                                      {"chest", 20},
+                                      {"chest-burst", 40}}) {
+        SCOPED_TRACE(body);
+        Place(body);
+        const int before = Loot();
+        Press(Key::S);
+        ASSERT_TRUE(RunUntil([this] { return IsGone(); }));
+        Release(Key::S);
+        RunFor(1.5f);
+        EXPECT_EQ(Loot() - before, coins);
+    }
+}
+
+TEST_F(RewardsTest, APrizeIsGivenOnlyOnceItsChestIsOpenEvenToAHeroWhoIsAlreadyThere) {
+    const struct {
+        std::string body;
+        const std::vector<int>& owned;
+        const int& selected;
+    } cases[] = {{"chest-weapon, ObjectChest: {m_skin: 8}", MainModel::unlockWeapons, MainModel::m_currentWeapon},
+                 {"chest-skin, ObjectChest: {m_skin: 8}", MainModel::unlockSkins, MainModel::m_currentSkin}};
+    for (const auto& [body, owned, selected] : cases) {
+        SCOPED_TRACE(body);
+        Place(body);
+        Teleport({10, 0});
+        RunFor(1);
+        EXPECT_NE(selected, 8);
+        Break();
+        RunFor(1);
+        EXPECT_EQ(selected, 8);
+        EXPECT_EQ(std::ranges::count(owned, 8), 1);
+        EXPECT_TRUE(IsGone());
+    }
+}
+
+TEST_F(RewardsTest, AMonsterChestLetsOutItsMonsters) {
+    Place("chest-monsters, ObjectChestMonsters: {m_monsters: [$powder-keg], m_quantity: 3}");
+    Break();
+    RunFor(1.2f);
+    EXPECT_EQ(World::Get().FindAllWithTag("monster").size(), 3U);
+    EXPECT_TRUE(IsGone());
+}
+
+TEST_F(RewardsTest, AKegHurtsOnceWhenTouchedAndSetsOffItsNeighbour) {
+    Play(kFlatGround, R"(
+        it: {extends: powder-keg, position: [10, 0]}
+        next: {extends: powder-keg, position: [12.5, 0]})");
+    Teleport({9.2f, 0});
+    RunFor(2);
+    EXPECT_EQ(Health(), 70);
+    EXPECT_TRUE(IsGone());
+    EXPECT_FALSE(Level().Find("next"));
+}
+
+}  // namespace
+}  // namespace stone
