@@ -19,10 +19,8 @@ TEST_F(GuidanceTest, CuesFireOnceButAZoomAtEveryCrossing) {
     std::vector<Vec2> returnsFrom;
     GameController::showTutorialEvent.Add(&Level(), [&] { ++tutorials; });
     GameController::zoomCameraEvent.Add(&Level(), [&](float ratio, float) { zooms.push_back(ratio); });
-    GameController::cameraPreviewEvent.Add(
-        &Level(), [&](const std::vector<Vec2>&, float, const std::vector<Vec2>& back, float, float) {
-            returnsFrom.push_back(back.at(0));
-        });
+    GameController::cameraPreviewEvent.Add(&Level(), [&](const std::vector<Vec2>&, float, const std::vector<Vec2>& back,
+                                                         float, float) { returnsFrom.push_back(back.at(0)); });
     for (const float x : {20.0f, 10.0f, 20.0f}) {
         Teleport({x, 0});
         RunFor(0.2f);

@@ -161,6 +161,7 @@ bool Figure::HasSkin(std::string_view skin) const {
 }
 
 void Figure::Dress() {
+    if (!m_skeleton) return;  // A template has none: its clones dress when they are built.
     std::vector<const Skin*> skins;
     for (const std::string& name : m_skins) skins.push_back(&m_data->skins.at(name));
     m_skeleton->Wear(skins);
