@@ -63,6 +63,9 @@ TEST_F(SaveFile, FlushedValuesKeepTheirKindAcrossARestart) {
     {
         SqliteSettings settings(nested);
         for (const auto& [key, value] : values) settings.Set(key, value);
+        settings.SetInt("removed", 1);
+        settings.Flush();
+        settings.Remove("removed");
         settings.Flush();
         settings.SetInt("unflushed", 1);
         EXPECT_TRUE(settings.IsSaving());
