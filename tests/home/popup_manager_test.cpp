@@ -50,23 +50,12 @@ TEST_F(Popups, RequestsTakeTurnsAndTheMainPanelComesBackWhenNothingIsOpen) {
         const char* shown;
         int returns;
     } steps[] = {
-        {kOpen, Store, "store", 0},
-        {kOpen, Treasure, "store", 0},  // has no object
-        {kOpen, DailyReward, "store", 0},
-        {kOpen, WatchAds, "store ads", 0},
-        {kClose, WatchAds, "store", 0},
-        {kClose, Store, "daily", 0},
-        {kClose, DailyReward, "", 1},
-        {kOpen, Treasure, "", 1},
-        {kOpen, WatchAds, "ads", 0},
-        {kOpen, WatchAds, "ads", 0},
-        {kClose, WatchAds, "", 1},
-        {kOpen, WatchAds, "ads", 0},
-        {kOpen, Store, "ads", 0},
-        {kClose, WatchAds, "store", 0},
-        {kClose, Store, "", 1},
-        {kOpen, LuckySpin, "wheel", 0},
-        {kOpen, DailyReward, "wheel daily", 0},
+        {kOpen, Store, "store", 0},       {kOpen, Treasure, "store", 0},  // has no object
+        {kOpen, DailyReward, "store", 0}, {kOpen, WatchAds, "store ads", 0}, {kClose, WatchAds, "store", 0},
+        {kClose, Store, "daily", 0},      {kClose, DailyReward, "", 1},      {kOpen, Treasure, "", 1},
+        {kOpen, WatchAds, "ads", 0},      {kOpen, WatchAds, "ads", 0},       {kClose, WatchAds, "", 1},
+        {kOpen, WatchAds, "ads", 0},      {kOpen, Store, "ads", 0},          {kClose, WatchAds, "store", 0},
+        {kClose, Store, "", 1},           {kOpen, LuckySpin, "wheel", 0},    {kOpen, DailyReward, "wheel daily", 0},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(&step - steps);

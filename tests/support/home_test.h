@@ -35,7 +35,8 @@ protected:
         MainModel::levelResult->realMapLevel = level;
         MainModel::levelResult->oldCoin = MainModel::totalCoin;
         MainModel::levelResult->coin = levelCoins;
-        if (MainModel::modePlaying == ModeType::Normal) MainModel::UpdateTotalCoin(levelCoins * GameConstant::COIN_RATIO);
+        if (MainModel::modePlaying == ModeType::Normal)
+            MainModel::UpdateTotalCoin(levelCoins * GameConstant::COIN_RATIO);
         World::Get().ChangeScene("Main");
         m_session.Wait(0.1f);
     }
