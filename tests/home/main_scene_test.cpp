@@ -4,6 +4,8 @@
 #include "core/remote_config.h"
 #include "engine/animation/figure.h"
 #include "engine/base/time.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_input.h"
 #include "level/level_config.h"
 #include "support/home_test.h"
@@ -109,6 +111,17 @@ TEST_F(Home, AChallengeRunEndsInItsOwnPopupAndNoCampaignResult) {
         EXPECT_TRUE(IsShown("button-play"));
         EXPECT_FALSE(IsShown("main-panel/complete") || IsShown("main-panel/fail"));
     }
+}
+
+TEST_F(Home, TheStripKeepsItsOrderWhereTheLevelListWraps) {
+    GoHome();
+    LevelConfig::instance->UpdateSortDefault({"a", "b", "boss-1", "c", "d"});
+    ComeBackFrom(4, true);
+    std::vector<std::string> nodes;
+    for (const Object* node : m_session.Find("level/path/nodes")->Children()) {
+        if (node->IsActiveSelf()) nodes.push_back(node->Child<Image>("bg").sprite->name);
+    }
+    EXPECT_THAT(nodes, ElementsAre("hud/node-done", "hud/node-done", "hud/node-current", "hud/node-ahead"));
 }
 
 TEST_F(Home, PlayCanBePressedWhileTheCircleIsStillOpening) {
