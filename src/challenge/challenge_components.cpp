@@ -1,10 +1,20 @@
+#include "challenge/challenge_scene.h"
+#include "challenge/draw/draw_items.h"
+#include "challenge/draw/object_gacha_booster.h"
+#include "challenge/draw/panel_gacha_challenge.h"
+#include "challenge/draw/roll_booster_challenge.h"
+#include "challenge/panel_revive_challenge.h"
+#include "challenge/progress_bar.h"
+#include "challenge/wave_challenge.h"
 #include "core/game_components.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
 
-void RegisterChallengeComponents([[maybe_unused]] Registry& registry) {
-    // One line a family: registry.Add<First, Second>();
+void RegisterChallengeComponents(Registry& registry) {
+    registry.Add<ChallengeScene, PanelReviveChallenge, ProgressBar, WaveChallenge>();
+    registry.Add<ObjectGachaBooster, PanelGachaChallenge, RollBoosterChallenge>();
+    registry.Add<ItemBoosterChallenge, ItemWeaponChallenge, ItemDetailChallenge>();
 }
 
 }  // namespace stone

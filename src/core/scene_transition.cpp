@@ -90,7 +90,12 @@ void SceneTransition::OnUpdatePositionMask(Vec2 point) {
     if (m_maskObject->IsActiveSelf()) m_focus = point;
 }
 
+bool SceneTransition::IsPortMaskShown() {
+    return s_portMask && s_portMask->IsActive();
+}
+
 void SceneTransition::OnTransferPort(bool active) {
+    s_portMask = m_maskChallenge->Owner();
     m_maskChallenge->SetActive(true);
     m_maskChallenge->blocks = true;
     m_maskChallenge->SetAlpha(active ? 0 : 1);

@@ -23,6 +23,8 @@ public:
     static void Reset() { m_isSceneOut = false; }
 
     void ActiveTopBotMask(bool active);
+    /// The mask of a passage between two waves covers the screen, or has not quite faded.
+    static bool IsPortMaskShown();
 
 private:
     void OnCreate() override;
@@ -44,6 +46,7 @@ private:
     Ref<RectTransform> m_topMask;
     Ref<RectTransform> m_botMask;
     Ref<Image> m_maskChallenge;
+    static inline Ref<Object> s_portMask;
     std::optional<Vec2> m_focus;  ///< Where in the level the circle is; the middle of the screen without one.
     RoutineHandle m_motion;
 };

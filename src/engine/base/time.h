@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/current.h"
 
 namespace stone {
@@ -17,8 +19,8 @@ public:
     static float RealDelta() { return Get().m_realDelta; }
     static long Frame() { return Get().m_frame; }
 
-    static float Scale() { return Get().m_scale; }
-    /// Takes effect with the next frame.
+    /// The scale that was set, times every `TimeWarp`. A change takes effect with the next frame.
+    static float Scale();
     static void SetScale(float scale) { Get().m_scale = scale; }
 
     /// How far the frame has run past the last physics step, as a fraction of a step.
@@ -32,6 +34,9 @@ public:
     bool NextStep();
 
 private:
+    friend class TimeWarp;
+
+    std::vector<float> m_warps;
     double m_now = 0;
     double m_realNow = 0;
     double m_unstepped = 0;
@@ -40,6 +45,19 @@ private:
     float m_scale = 1;
     long m_frame = 0;
     bool m_inStep = false;
+};
+
+/// Slows game time, or with 0 stops it, for as long as it lives. Pauses, offers and slow motions can then overlap and end
+/// in any order.
+class TimeWarp {
+public:
+    explicit TimeWarp(float factor) : m_factor(factor) { Time::Get().m_warps.push_back(factor); }
+    TimeWarp(const TimeWarp&) = delete;
+    TimeWarp& operator=(const TimeWarp&) = delete;
+    ~TimeWarp();
+
+private:
+    float m_factor;
 };
 
 }  // namespace stone

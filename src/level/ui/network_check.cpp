@@ -1,9 +1,7 @@
 #include "level/ui/network_check.h"
 
-#include "core/main_model.h"
 #include "core/remote_config.h"
 #include "engine/base/application.h"
-#include "engine/base/time.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
@@ -19,18 +17,11 @@ bool NetworkCheck::IsChecking() const {
 void NetworkCheck::OnUpdate() {
     const bool offline = IsChecking() && !Application::Get().reachable;
     m_popupNoInternet->SetActive(offline);
-    if (!offline) {
-        ReleaseTime();
-    } else if (Time::Scale() != 0) {
-        m_stoppedScale = Time::Scale();
-        Time::SetScale(0);
+    if (offline) {
+        m_standstill.emplace(0);
+    } else {
+        m_standstill.reset();
     }
-}
-
-void NetworkCheck::ReleaseTime() {
-    // Whoever has paused the game meanwhile will start time again.
-    if (m_stoppedScale && !MainModel::paused) Time::SetScale(*m_stoppedScale);
-    m_stoppedScale.reset();
 }
 
 }  // namespace stone

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "engine/base/time.h"
 #include "engine/scene/component.h"
 
 namespace stone {
 
-/// Stops game time and shows a panel while the network is unreachable. It touches the time scale only to stop it and to
-/// give back what it took, so slow motion and pauses survive it.
+/// Stops game time and shows a panel while the network is unreachable.
 class NetworkCheck : public Component {
 public:
     static void Describe(Schema<NetworkCheck>& schema);
@@ -19,12 +19,11 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnDisable() override { ReleaseTime(); }
-    void ReleaseTime();
+    void OnDisable() override { m_standstill.reset(); }
 
     Ref<Object> m_popupNoInternet;
     bool m_readyToCheckInternet = false;
-    std::optional<float> m_stoppedScale;
+    std::optional<TimeWarp> m_standstill;
 };
 
 }  // namespace stone

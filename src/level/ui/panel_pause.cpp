@@ -2,7 +2,6 @@
 
 #include "core/main_model.h"
 #include "core/sound_manager.h"
-#include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
 #include "level/game_controller.h"
@@ -28,12 +27,12 @@ void PanelPause::OnStart() {
 }
 
 void PanelPause::OnEnable() {
-    Time::SetScale(0);
+    m_standstill.emplace(0);
     MainModel::paused = true;
 }
 
 void PanelPause::OnDisable() {
-    Time::SetScale(1);
+    m_standstill.reset();
     MainModel::paused = false;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/time.h"
 #include "engine/scene/component.h"
 
 namespace stone {
@@ -27,6 +30,7 @@ private:
 
     Ref<Toggle> m_music;
     Ref<Toggle> m_sound;
+    std::optional<TimeWarp> m_standstill;
 };
 
 }  // namespace stone

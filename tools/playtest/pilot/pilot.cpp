@@ -23,6 +23,8 @@ constexpr int kReactionFrames = 20;
 constexpr ButtonRole kPanelButtons[] = {
     {"PanelRevive", "ReviveOnclick"},
     {"TutorialUI", "CloseOnclick"},
+    {"PanelReviveChallenge", "ReviveOnclick"},
+    {"RollBoosterChallenge", "ClaimItemBoosterOnclick"},
     {"PanelBoostItems", "CloseOnclick"},
 };
 
