@@ -61,9 +61,8 @@ void ChallengeScene::ListenToLevel() {
     Listen(GameController::activeBossEvent, &ChallengeScene::OnActiveBoss);
     Listen(GameController::updateCoinEffectEvent, &ChallengeScene::OnUpdateCoinAnim);
     Listen(GameController::pauseAllProcessEvent, &ChallengeScene::OnPauseAllProcess);
-    Listen(GameController::quitEvent, [this](QuitGameReason reason) {
-        SceneOut(reason, reason == QuitGameReason::Fail ? Vec2{} : kChestOffset);
-    });
+    Listen(GameController::quitEvent,
+           [this](QuitGameReason reason) { SceneOut(reason, reason == QuitGameReason::Fail ? Vec2{} : kChestOffset); });
     Listen(GameController::updateTreasureKeyEvent, [this](int total, std::optional<Vec2> itemPos, int direction) {
         m_objectTreasureKeys->FadeTo(1);
         m_objectTreasureKeys->Show(total, itemPos, direction);
@@ -75,7 +74,8 @@ void ChallengeScene::ListenToLevel() {
 
     Listen(ChallengeController::onImmortalRevivalEvent, &ChallengeScene::OnImmortalRevival);
     Listen(ChallengeController::onUpdateBoosterDamageEvent, &ChallengeScene::OnBoostDamageUp);
-    Listen(ChallengeController::onActiveBoosterHealOnKillEvent, [this](bool active) { ShowBooster(*m_boostHealOnKill, active); });
+    Listen(ChallengeController::onActiveBoosterHealOnKillEvent,
+           [this](bool active) { ShowBooster(*m_boostHealOnKill, active); });
     Listen(ChallengeController::onUpdateBoosterHealEvent, [](bool active, float percent) {
         if (active) GameController::UpdateHealth(static_cast<int>(percent));
     });
@@ -147,7 +147,9 @@ void ChallengeScene::OnNoticationNewWave(bool active) {
     Object& banner = m_rectNewWave->Owner();
     tween::Kill(banner);
     if (!active) {
-        tween::AnchoredMoveX(*m_rectNewWave, kBannerExitX, 0.5f).RealTime().OnComplete(&banner, [&banner] { banner.SetActive(false); });
+        tween::AnchoredMoveX(*m_rectNewWave, kBannerExitX, 0.5f).RealTime().OnComplete(&banner, [&banner] {
+            banner.SetActive(false);
+        });
         return;
     }
     m_rectNewWave->SetAnchoredPosition(kBannerPlace);
@@ -155,7 +157,9 @@ void ChallengeScene::OnNoticationNewWave(bool active) {
     banner.Child<Label>("text").text.clear();
     auto& ribbon = banner.Require<Image>();
     ribbon.SetAlpha(0);
-    tween::Fade(ribbon, 1, 0.5f).RealTime().OnComplete(&banner.Require<AnimationText>(), &AnimationText::WritingTextEffect);
+    tween::Fade(ribbon, 1, 0.5f)
+        .RealTime()
+        .OnComplete(&banner.Require<AnimationText>(), &AnimationText::WritingTextEffect);
 }
 
 Routine ChallengeScene::ISlowMotion(float duration, Callback<> callback) {

@@ -30,7 +30,9 @@ void PanelReviveChallenge::OnStart() {
     }
 }
 
-void PanelReviveChallenge::OnDisable() { StopCountDown(); }
+void PanelReviveChallenge::OnDisable() {
+    StopCountDown();
+}
 
 void PanelReviveChallenge::Initialized(int time, int reviveCoin) {
     GameController::PauseAllProcessGame(true);

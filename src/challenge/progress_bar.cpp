@@ -30,7 +30,8 @@ void ProgressBar::OnCreate() {
 }
 
 void ProgressBar::OnInitProgressWave(int wave) {
-    const auto* level = ConfigLoader::instance->challenges->GetLeveLChallenge(std::to_string(MainModel::challengeLevel));
+    const auto* level =
+        ConfigLoader::instance->challenges->GetLeveLChallenge(std::to_string(MainModel::challengeLevel));
     m_itemWaves.clear();
     for (Object* child : m_content->Children()) DestroyNow(child);
     for (int i = 1; i <= wave; ++i) {

@@ -39,7 +39,9 @@ void WaveChallenge::OnInit() {
 
 void WaveChallenge::OnUpdateMonsterInWave() {
     // What has never been shown has no hit points yet, and is not dead.
-    const auto isGone = [](const Ref<ObjectBase>& member) { return !member || (member->isDead() && member->Owner().IsActive()); };
+    const auto isGone = [](const Ref<ObjectBase>& member) {
+        return !member || (member->isDead() && member->Owner().IsActive());
+    };
     if (std::erase_if(m_maxObjectBase, isGone) == 0) return;
     log::Info("[DEBUG] - {} - m_wave[{}] - count of monsters {}", Owner().Name(), m_wave, m_maxObjectBase.size());
     if (m_maxObjectBase.empty()) OnCleared();

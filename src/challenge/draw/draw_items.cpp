@@ -20,7 +20,9 @@ void ItemBoosterChallenge::Describe(Schema<ItemBoosterChallenge>& schema) {
     schema.Field("m_iconBooster", &ItemBoosterChallenge::m_iconBooster).Required();
 }
 
-void ItemBoosterChallenge::OnStart() { m_iconBooster->sprite = BoosterOf(m_booster).sprite; }
+void ItemBoosterChallenge::OnStart() {
+    m_iconBooster->sprite = BoosterOf(m_booster).sprite;
+}
 
 void ItemWeaponChallenge::Describe(Schema<ItemWeaponChallenge>& schema) {
     schema.Field("m_iconWeapon", &ItemWeaponChallenge::m_iconWeapon).Required();

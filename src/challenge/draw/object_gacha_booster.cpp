@@ -36,7 +36,8 @@ void ObjectGachaBooster::OnTriggerEnter(Collider& other) {
 }
 
 void ObjectGachaBooster::Open(const Collider& other) {
-    if (!other.HasTag(GameConstant::TAG_PLAYER) || !m_stateObject || m_opened || SceneTransition::IsPortMaskShown()) return;
+    if (!other.HasTag(GameConstant::TAG_PLAYER) || !m_stateObject || m_opened || SceneTransition::IsPortMaskShown())
+        return;
     m_opened = true;
     ChallengeController::ActiveGacha(true, m_idWeapons, m_boosterType1, m_boosterType2);
     Destroy(this);

@@ -51,7 +51,8 @@ void PanelGachaChallenge::Describe(Schema<PanelGachaChallenge>& schema) {
 }
 
 void PanelGachaChallenge::OnAuthor() {
-    if (m_rollBoosters.size() != 3 || !m_rollBoosters.back()->IsGachaWeapon()) Refuse("m_rollBoosters needs two booster reels and a weapon reel");
+    if (m_rollBoosters.size() != 3 || !m_rollBoosters.back()->IsGachaWeapon())
+        Refuse("m_rollBoosters needs two booster reels and a weapon reel");
 }
 
 void PanelGachaChallenge::OnCreate() {
@@ -61,15 +62,20 @@ void PanelGachaChallenge::OnCreate() {
     Listen(onLockGachaEvent, [this](bool isLock) { lockGacha = isLock; });
 }
 
-void PanelGachaChallenge::Close() { ChallengeController::ActiveGacha(false, {}, BoosterType::Unknown, BoosterType::Unknown); }
+void PanelGachaChallenge::Close() {
+    ChallengeController::ActiveGacha(false, {}, BoosterType::Unknown, BoosterType::Unknown);
+}
 
-bool PanelGachaChallenge::FollowsRevival() { return MainModel::countReviveChallenge > 0 && MainModel::countReviveChallenge % 2 == 0; }
+bool PanelGachaChallenge::FollowsRevival() {
+    return MainModel::countReviveChallenge > 0 && MainModel::countReviveChallenge % 2 == 0;
+}
 
 void PanelGachaChallenge::AfterVideo(Callback<> reward) const {
     if (IsOpen()) AdsManager::Instance->ShowVideoReward(std::move(reward));
 }
 
-void PanelGachaChallenge::OnActiveGacha(bool active, const std::vector<int>& weapons, BoosterType type1, BoosterType type2) {
+void PanelGachaChallenge::OnActiveGacha(bool active, const std::vector<int>& weapons, BoosterType type1,
+                                        BoosterType type2) {
     m_idWeapon = weapons;
     m_boosterTypeReward1 = type1;
     m_boosterTypeReward2 = type2;

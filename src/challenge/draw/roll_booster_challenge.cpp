@@ -27,13 +27,16 @@ struct Stop {
 };
 
 constexpr Stop kStops[] = {
-    {BoosterType::Heal20, 61, "Heal 20% HP"}, {BoosterType::Heal50, 62, "Heal 50% HP"},    {BoosterType::DamageUp, 63, "Damage Up"},
-    {BoosterType::HealOnKill, 64, "Repair"},  {BoosterType::HealFull, 65, "Heal 100% HP"},
+    {BoosterType::Heal20, 61, "Heal 20% HP"},    {BoosterType::Heal50, 62, "Heal 50% HP"},
+    {BoosterType::DamageUp, 63, "Damage Up"},    {BoosterType::HealOnKill, 64, "Repair"},
+    {BoosterType::HealFull, 65, "Heal 100% HP"},
 };
 /// Fewer rows than this would leave a gap in the window.
 constexpr std::size_t kFewestRows = 4;
 
-const Stop& StopOf(BoosterType booster) { return *std::ranges::find(kStops, booster, &Stop::booster); }
+const Stop& StopOf(BoosterType booster) {
+    return *std::ranges::find(kStops, booster, &Stop::booster);
+}
 
 void ReportWeaponVideo() {
     if (PanelGachaChallenge::FollowsRevival()) {
@@ -124,13 +127,15 @@ void RollBoosterChallenge::CompleteRoll() {
     if (!m_panelGacha->IsOpen()) return;
     m_scrollRect->Arrange();
     const std::vector<Object*> rows = m_content->Owner().Children();
-    const auto landed = std::ranges::find_if(rows, [this](const Object* row) { return row->Require<RectTransform>().Overlaps(*m_collider2D); });
+    const auto landed = std::ranges::find_if(
+        rows, [this](const Object* row) { return row->Require<RectTransform>().Overlaps(*m_collider2D); });
     if (landed == rows.end()) return;
 
     if (m_gachaWeapon) {
         const auto& item = (*landed)->Require<ItemWeaponChallenge>();
         item.ShowLight(true);
-        m_textNameBooster->text = fmt::format("Power: {}", ConfigLoader::instance->weapons->GetWeapon(item.skin)->damage * 10);
+        m_textNameBooster->text =
+            fmt::format("Power: {}", ConfigLoader::instance->weapons->GetWeapon(item.skin)->damage * 10);
         Reward = {.weapon = item.skin};
         PanelGachaChallenge::onLockGachaEvent.Raise(false);
     } else {

@@ -47,8 +47,8 @@ private:
     bool m_inStep = false;
 };
 
-/// Slows game time, or with 0 stops it, for as long as it lives. Pauses, offers and slow motions can then overlap and end
-/// in any order.
+/// Slows game time, or with 0 stops it, for as long as it lives. Pauses, offers and slow motions can then overlap and
+/// end in any order.
 class TimeWarp {
 public:
     explicit TimeWarp(float factor) : m_factor(factor) { Time::Get().m_warps.push_back(factor); }

@@ -21,10 +21,8 @@ constexpr int kReactionFrames = 20;
 
 /// What the pilot taps when a panel has taken the controls, by preference.
 constexpr ButtonRole kPanelButtons[] = {
-    {"PanelRevive", "ReviveOnclick"},
-    {"TutorialUI", "CloseOnclick"},
-    {"PanelReviveChallenge", "ReviveOnclick"},
-    {"RollBoosterChallenge", "ClaimItemBoosterOnclick"},
+    {"PanelRevive", "ReviveOnclick"},          {"TutorialUI", "CloseOnclick"},
+    {"PanelReviveChallenge", "ReviveOnclick"}, {"RollBoosterChallenge", "ClaimItemBoosterOnclick"},
     {"PanelBoostItems", "CloseOnclick"},
 };
 

@@ -1,0 +1,137 @@
+#include "core/main_model.h"
+#include "enemies/object_base.h"
+#include "engine/assets/assets.h"
+#include "engine/base/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "level/game_controller.h"
+#include "packer/build.h"
+#include "playtest/level_setup.h"
+#include "support/game_test.h"
+
+namespace stone {
+namespace {
+
+/// Three waves of dummies out of the hero's reach, and two stones to its right.
+constexpr const char* kArena = R"(
+templates:
+  level-challenge-trial-0-easy:
+    extends: world-caves
+    children:
+      floor: {tag: ground, layer: ground, BoxCollider: {size: [200, 4], offset: [0, -2]}}
+      hero: {extends: hero}
+      stone: {extends: draw-stone, position: [4, 0], ObjectGachaBooster: {m_boosterType1: DamageUp, m_boosterType2: Heal20}}
+      unarmed: {extends: draw-stone, position: [-4, 0], ObjectGachaBooster: {m_idWeapons: [], m_boosterType1: Heal50, m_boosterType2: Heal20}}
+      first: {WaveChallenge: {m_wave: 1, m_keyExit: gate}, children: {a: {extends: test-member}, b: {extends: test-member}}}
+      second: {WaveChallenge: {m_wave: 2, m_keyExit: far-gate}, children: {c: {extends: test-member}}}
+      last: {WaveChallenge: {m_wave: 3, m_isEndWave: true, m_keyDoorHome: home}, children: {d: {extends: test-member}}}
+  test-member:
+    position: [60, 0]
+    ObjectBase: {health: 10, healthProgress: hp-progress, spine: body, m_effectBlood: $effect-blood}
+    children: {body: {Figure: {figure: hero, skin: "1"}}, bar: {extends: health-bar}}
+)";
+
+class ChallengeRun : public GameTest {
+protected:
+    ChallengeRun() {
+        playtest::LaunchIntoChallenge(m_session, 0, 0);
+        Assets::Get().Mount(packer::ParseYaml(kArena, "arena"));
+        Play("until control\nwait 6");
+        GameController::triggerEvent.Add(m_session.Find("floor"),
+                                         [this](const std::string& key, bool) { m_signals += key + " "; });
+    }
+
+    void Kill(std::string_view member) { m_session.Find(member)->Require<ObjectBase>().Hurt(10, false, 0); }
+    std::string Text(std::string_view path) const { return m_session.Find(path)->Require<Label>().text; }
+
+    void Die() {
+        m_session.Until([] { return !MainModel::immortalRevivalChallenge; }, "the shield to end");
+        GameController::UpdateHealth(-100);
+        Play("until shown revive/button-revive\nwait 0.5");
+    }
+
+    std::string m_signals;
+};
+
+TEST_F(ChallengeRun, AClearedWaveSlowsTimeAndOpensItsGateEvenWhenItWasNotYetCurrent) {
+    Kill("first/a");
+    Play("shot wave.png\nwait 0.1");
+    EXPECT_EQ(Time::Scale(), 1);
+    Kill("first/b");
+    Play("wait 1");
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+
+    // The slow motion ends under the pause, and lifts nothing but itself.
+    Play("tap button-pause\nwait 2");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("tap pause/button-resume");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(m_signals, "gate ");
+
+    Kill("second/c");
+    Play("wait 2.1");
+    Kill("last/d");
+    EXPECT_EQ(m_signals, "gate far-gate home ");
+    EXPECT_EQ(MainModel::remainPoint, 0);
+}
+
+TEST_F(ChallengeRun, TheDrawFreezesPlayStopsOnItsRowsAndPaysOneClaim) {
+    Play("press right\nuntil shown draw/content\nrelease right\nwait 3.5\nshot draw.png");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Text("draw/first/name"), "Damage Up");
+    EXPECT_EQ(Text("draw/second/name"), "Heal 20% HP");
+
+    Play("tap first/button-claim\ntap first/button-claim\nwait 1\nshot boosted.png");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(MainModel::boosterChallenge.damageUp, 30);
+    EXPECT_EQ(Text("boosters/damage-up/text"), "+30%");
+}
+
+TEST_F(ChallengeRun, AVideoTurnsTheWeaponReelAndTheWeaponIsLentForAMinute) {
+    Play(
+        "press right\nuntil shown draw/content\nrelease right\nwait 1\ntap weapon/button-claim\nvideo\nwait 4.5\nshot "
+        "weapon.png");
+    Play("tap weapon/button-claim\nwait 59");
+    EXPECT_NE(MainModel::currentWeaponChallenge(), 1);
+    Play("wait 2.5");
+    EXPECT_EQ(MainModel::currentWeaponChallenge(), 1);
+}
+
+TEST_F(ChallengeRun, TakingAllAddsTheHealsAndAReelWithoutWeaponsStaysShut) {
+    GameController::UpdateHealth(-90);
+    Play(
+        "press left\nuntil shown draw/content\nrelease left\nwait 5.6\ntap weapon/button-claim\ntap "
+        "button-get-all\nvideo\nwait 1");
+    EXPECT_EQ(MainModel::health, 80);
+    EXPECT_EQ(MainModel::currentWeaponChallenge(), 1);
+}
+
+TEST_F(ChallengeRun, RevivalsCostMoreEachTimeAndTheSecondBringsABonusDraw) {
+    MainModel::levelCoin = 119;
+    Die();
+    EXPECT_EQ(Text("button-revive-coin/text"), "200");
+    Play("shot revive.png\ntap button-revive-coin\nuntil control");
+    EXPECT_EQ(MainModel::levelCoin, 79);
+    EXPECT_FALSE(m_session.IsShown("draw/content"));
+
+    Die();
+    EXPECT_EQ(Text("button-revive-coin/text"), "400");
+    Play("tap button-revive-coin\nwait 1");
+    EXPECT_EQ(MainModel::health, 0);
+    ++MainModel::levelCoin;
+    Play("tap button-revive-coin\nuntil shown draw/content\nwait 4.6\ntap weapon/button-claim\nvideo\nuntil control");
+    EXPECT_EQ(MainModel::levelCoin, 0);
+    EXPECT_NE(MainModel::currentWeaponChallenge(), 1);
+}
+
+TEST_F(ChallengeRun, AnOfferThatLapsesFailsTheRun) {
+    Die();
+    Play("wait 9");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("until scene Main");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(MainModel::GetStatsChallengeLevel(0).first);
+}
+
+}  // namespace
+}  // namespace stone
