@@ -62,6 +62,7 @@ void Boss::BeginIntro(Routine intro) {
 Routine Boss::IAppear() {
     GameController::UpdateBossHp(remainHp());
     spine->SetActive(true);
+    SetTouchable(true);
     SoundManager::PlaySound("boss_start");
     co_await spine->Play(animWin).OnEvent(this, &Boss::OnAnimStartEvent);
     Rest(animIdle);
@@ -128,11 +129,7 @@ void Boss::Dead() {
     m_currentHp = 0;
     Halt();
     SoundManager::PlaySound("boss_dead");
-    // A solid collider stays, to carry the body.
-    for (const auto& component : Owner().Components()) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
-        if (collider && collider->IsTrigger()) collider->SetEnabled(false);
-    }
+    SetTouchable(false);
     if (m_body) m_body->SetActive(false);
     OnKilled();
     Start(IDie());
@@ -146,6 +143,13 @@ Routine Boss::IDie() {
 
 void Boss::InitEffectDead() const {
     Clone(effectDead, Owner().Parent(), Position() + kDeathEffectOffset);
+}
+
+void Boss::SetTouchable(bool touchable) const {
+    for (const auto& component : Owner().Components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider && collider->IsTrigger()) collider->SetEnabled(touchable);
+    }
 }
 
 void Boss::Rest(std::string_view animation) {

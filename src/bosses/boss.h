@@ -96,6 +96,8 @@ protected:
     void OnResetSavePoint(std::optional<Vec2> position);
     void OnFinish();
     void InitEffectDead() const;
+    /// Switches the triggers of the boss's own object. A solid collider stays, to carry the body.
+    void SetTouchable(bool touchable) const;
 
     // Moves that the families share
 

@@ -1,7 +1,9 @@
 #include "bosses/attacks/bomb_bursts.h"
 #include "bosses/attacks/boss_hit_box.h"
+#include "bosses/attacks/dust_row.h"
 #include "bosses/attacks/ground_waves.h"
 #include "bosses/families/jumping_boss.h"
+#include "bosses/families/leaping_puncher.h"
 #include "core/game_components.h"
 #include "engine/scene/schema.h"
 
@@ -11,6 +13,8 @@ void RegisterBossComponents(Registry& registry) {
     registry.Add<BossHitBox, GroundWaves>();
 
     registry.Add<ObjectBoss1, ObjectBossChallenge1>();
+    registry.Add<ObjectBoss4, ObjectBoss4Trail, ObjectBoss4Dust, ObjectBoss4Hand>();
+    registry.Add<ObjectBossChallenge4, ObjectBossChallenge4Trail, ObjectBossChallenge4Dust, ObjectBossChallenge4Hand>();
 }
 
 }  // namespace stone

@@ -127,12 +127,12 @@ TEST_P(EveryBoss, ARevivalInAnyPhaseLeavesOneCleanCycle) {
         // A boss may finish a jump first: the new cycle is the one that idles for the whole lead-in.
         float idleSince = Time::Now();
         const auto hasIdled = [&] {
-            if (TheBoss().spine->Playing().Name() != TheBoss().animIdle) idleSince = Time::Now();
+            if (!m_played.empty() || TheBoss().spine->Playing().Name() != TheBoss().animIdle) idleSince = Time::Now();
+            m_played.clear();
             return Time::Now() - idleSince > row.leadIn - 0.1f;
         };
         ASSERT_TRUE(RunUntil(hasIdled, 20));
         EXPECT_LE(Hazards(), atRest);
-        m_played.clear();
         RunFor(0.25f);
         EXPECT_EQ(Played(opener), 1);
         EXPECT_EQ(TheBoss().currentHp(), health);

@@ -36,7 +36,7 @@ Routine HurtFlashEffect::IFade(float time) {
 void HurtFlashEffect::Fill(float phase) const {
     auto& figure = Owner().Require<Figure>();
     figure.fillColor = flashColor;
-    figure.fill = phase;
+    figure.fill = phase * flashColor.a;
 }
 
 }  // namespace stone

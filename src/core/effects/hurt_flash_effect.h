@@ -17,7 +17,7 @@ public:
     void Fade(float time) { Start(IFade(time)); }
 
     int flashCount = DefaultFlashCount;
-    Color flashColor = kWhite;
+    Color flashColor = kWhite;   ///< Its opacity is how far it covers the figure.
     float interval = 1.0f / 60;  ///< Seconds lit, and seconds unlit
 
 private:
