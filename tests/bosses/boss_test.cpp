@@ -127,7 +127,9 @@ TEST_P(EveryBoss, ARevivalInAnyPhaseLeavesOneCleanCycle) {
         // A boss may finish a jump first: the new cycle is the one that idles for the whole lead-in.
         float idleSince = Time::Now();
         const auto hasIdled = [&] {
-            if (!m_played.empty() || TheBoss().spine->Playing().Name() != TheBoss().animIdle) idleSince = Time::Now();
+            const std::string& idle = TheBoss().animIdle;
+            if (Played(idle) < std::ssize(m_played) || TheBoss().spine->Playing().Name() != idle)
+                idleSince = Time::Now();
             m_played.clear();
             return Time::Now() - idleSince > row.leadIn - 0.1f;
         };

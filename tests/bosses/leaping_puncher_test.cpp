@@ -22,12 +22,12 @@ TEST_F(BossTest, ThePuncherLandsOnItsMarkerThenRunsUpAndPunches) {
         EXPECT_TRUE(marker->IsActive());
         EXPECT_NEAR(marker->Position().x, 9.5f, 0.01f);
 
-        Teleport({19.5f, 0});
+        Teleport({26.5f, 0});
         ASSERT_TRUE(RunTo(row.landing));
         EXPECT_TRUE(IsNear(TheBoss().Position(), {9.5f, 0}, 0.01f));
         ASSERT_TRUE(RunTo("at_punch2"));
         EXPECT_FALSE(marker);
-        EXPECT_NEAR(TheBoss().Position().x, 17.5f, 0.01f);
+        EXPECT_NEAR(TheBoss().Position().x, 24.5f, 0.01f);
         EXPECT_EQ(m_lostHealth, 0);
         ASSERT_TRUE(RunTo("stun"));
         EXPECT_EQ(m_lostHealth, TheBoss().bossDamage);
