@@ -57,7 +57,8 @@ private:
             while (!m_quit) {
                 Fly(navigator, *player);
                 m_report.seconds = m_session.Seconds() - began;
-                m_report.coins = MainModel::levelCoin;
+                // The frame that ends a level may already have cleared the count for the next one.
+                if (!m_quit) m_report.coins = MainModel::levelCoin;
             }
         } catch (const Failure& failure) {
             m_session.Shot(m_report.name + "-failure.png");
