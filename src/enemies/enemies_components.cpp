@@ -4,9 +4,12 @@
 #include "enemies/flyers/object_monster_fly.h"
 #include "enemies/object_base.h"
 #include "enemies/object_monster_path_reborn.h"
+#include "enemies/patrollers/melee_guards.h"
 #include "enemies/patrollers/object_monster_fire.h"
+#include "enemies/patrollers/object_stick2.h"
 #include "enemies/projectiles/object_monster_bullet.h"
 #include "enemies/projectiles/object_monster_fire_bullet.h"
+#include "enemies/rooted_monsters.h"
 #include "enemies/walkers/object_monster_follow.h"
 #include "enemies/walkers/object_monster_ground.h"
 #include "enemies/walkers/object_monster_move_flat.h"
@@ -16,15 +19,13 @@ namespace stone {
 
 void RegisterEnemyComponents(Registry& registry) {
     registry.Add<ObjectBase, ItemExtension, MonsterRebornExtension>();
+    registry.Add<ObjectMonsterBullet, ObjectMonsterFireBullet>();
+    registry.Add<ObjectMonsterGround, ObjectMonsterFollow, ObjectMonsterMoveFlat>();
+    registry.Add<ObjectMonsterFire, ObjectMonsterEnderman, ObjectStickMelee>();
+    registry.Add<ObjectStick2, ObjectStick2Range, ObjectStick2AttackRange>();
     registry.Add<ObjectMonsterFireInRange, ObjectMonsterFireAuto, ObjectMonsterFly1, ObjectMonsterFly1Child,
                  ObjectMonsterFly2>();
-    registry.Add<ObjectMonsterPathReborn, ObjectMonsterMoveFlat, ObjectMonsterFire>();
-
-    registry.Add<ObjectMonsterBullet>();
-    registry.Add<ObjectMonsterFireBullet>();
-
-    registry.Add<ObjectMonsterGround>();
-    registry.Add<ObjectMonsterFollow>();
+    registry.Add<ObjectMonsterPathReborn, ObjectMonsterStatic, ObjectMonsterSpider>();
 }
 
 }  // namespace stone
