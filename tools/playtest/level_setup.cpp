@@ -57,9 +57,10 @@ void LaunchIntoChallenge(Session& session, int level, int difficulty) {
 void ShootWholeLevel(Session& session, const std::string& fileName) {
     session.Until(Player::Find, "a level with a hero");
     session.Wait(0.2f);
-    Rect level{Player::Find()->Position(), Player::Find()->Position()};
+    // A map begins at the origin, and ends where its farthest borders begin.
+    Rect level;
     for (const Collider* border : Physics::OverlapBox(Rect::Around({}, {1e4f, 1e4f}), {"border"})) {
-        level = level.Including(border->Bounds().Center());
+        level.max = level.Including(border->Bounds().min).max;
     }
     for (const Canvas* canvas : World::Get().FindAll<Canvas>()) canvas->SetActive(false);
 

@@ -27,9 +27,9 @@ std::optional<Kind> KindOf(const Collider& collider) {
         if (collider.IsTrigger()) return std::nullopt;
         return collider.IsOneWay() ? Kind::Ledge : Kind::Solid;
     }
-    if (layer == "monster-solid" && !collider.HasTag("monster"))
+    if (layer == "monster-solid" && !collider.Tag().starts_with("monster"))
         return collider.IsTrigger() ? std::nullopt : std::optional(Kind::Solid);
-    if (layer == "target" && !collider.HasTag("monster")) return std::nullopt;
+    if (layer == "target" && !collider.Tag().starts_with("monster")) return std::nullopt;
     const Object& object = collider.Owner();
     return HasComponent(object, "ObjectTileLava") || HasComponent(object, "ObjectTileWater") ? Kind::Lethal
                                                                                              : Kind::Harmful;

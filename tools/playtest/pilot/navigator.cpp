@@ -68,7 +68,9 @@ const ObjectBase* Navigator::Survivor(Vec2 hero) const {
         for (const ObjectBase* each : root->GetAllInChildren<ObjectBase>(Search::All)) {
             const bool awaited =
                 each->Owner().IsActive() ? !each->isDead() : each->baseSpineScale() == std::nullopt || !each->isDead();
-            if (!awaited || !each->HasTag("monster") || Distance(each->Position(), Step().point) > radius) continue;
+            if (!awaited || !each->Owner().Tag().starts_with("monster") ||
+                Distance(each->Position(), Step().point) > radius)
+                continue;
             if (!nearest || rank(each) < rank(nearest)) nearest = each;
         }
     }
