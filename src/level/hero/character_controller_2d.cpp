@@ -15,6 +15,7 @@ namespace stone {
 namespace {
 
 constexpr float kGroundReach = 0.2f;
+constexpr float kSettleReach = 1;
 constexpr float kProbeHeight = 0.5f;  // Above the collider's centre
 constexpr float kProbeReach = 0.1f;
 constexpr float kPushShare = 0.5f;  // Of the run speed
@@ -72,9 +73,13 @@ void CharacterController2D::CheckGround() {
     if (!wasGrounded && !m_lockJump) groundEvent.Raise();
 }
 
-bool CharacterController2D::CastGround() {
+std::optional<CastHit> CharacterController2D::CastDown(float distance) const {
     const Rect bounds = m_collider->Bounds();
-    const auto hit = Physics::BoxCast(bounds.Center(), bounds.Size(), {0, -1}, kGroundReach, m_groundLayer);
+    return Physics::BoxCast(bounds.Center(), bounds.Size(), {0, -1}, distance, m_groundLayer);
+}
+
+bool CharacterController2D::CastGround() {
+    const auto hit = CastDown(kGroundReach);
     if (!hit) return false;
 
     m_groundTag = hit->collider->Tag();
@@ -165,7 +170,9 @@ void CharacterController2D::OnFinish(Vec2 startFinishPoint, Vec2 /*finishPoint*/
 }
 
 Routine CharacterController2D::IFinishRun(float goalX) {
-    co_await Until([this] { return m_isGrounded; });
+    co_await Until([this] { return m_isGrounded && !m_lockJump; });
+    // Grounded only means within reach of the ground, and from here on nothing would pull the body down.
+    if (const auto ground = CastDown(kSettleReach)) Owner().Translate({0, -ground->distance});
     DisablePlayerCollision();
     Body().SetVelocity({});
     co_await Seconds(kFinishPause);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/game_enums.h"
@@ -10,6 +11,7 @@ namespace stone {
 
 class Animator;
 class RigidBody;
+struct CastHit;
 
 /// The hero's body: turns the controls into motion, and tells the state machine about it. Horizontal speed is set, not
 /// accelerated; a hero that stands still is frozen in x, so that nothing slides it.
@@ -81,6 +83,7 @@ private:
     void OnFinish(Vec2 startFinishPoint, Vec2 finishPoint);
 
     void CheckGround();
+    std::optional<CastHit> CastDown(float distance) const;
     bool CastGround();
     void Move();
     /// The tag of what a grounded hero runs against.

@@ -88,9 +88,11 @@ void Player::OnAnimationStart(const TrackEntry& entry) {
 void Player::OnAnimationEvent(const TrackEntry& entry, const std::string& name) {
     const WeaponInfo* weapon = Weapon();
     if (!weapon || name != "begin" || entry.Name() != GameConstant::PLAYER_ANIMATION_FIGHT) return;
+    if (!m_animator->GetBool(StateParam::IS_FIRE)) return;
     // The weapon may have changed while fire was held.
     entry.Speed(entry.Length() * weapon->fireSpeed);
-    Restart(m_fireTimer, IEndFire((entry.Length() - entry.Time()) / entry.Speed() - Time::Delta()));
+    // The state machine answers a frame after the timer, and must do so before the loop begins another lap.
+    Restart(m_fireTimer, IEndFire((entry.Length() - entry.Time()) / entry.Speed() - 2 * Time::Delta()));
     FireVolley(*weapon);
 }
 
