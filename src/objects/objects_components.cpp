@@ -19,6 +19,19 @@
 #include "objects/pickups/object_coin.h"
 #include "objects/pickups/object_item_free.h"
 #include "objects/pickups/object_recover_hp.h"
+#include "objects/platforms/launchers.h"
+#include "objects/platforms/object_cloud.h"
+#include "objects/platforms/object_island.h"
+#include "objects/platforms/object_tile_hidden.h"
+#include "objects/rides/carts.h"
+#include "objects/rides/object_box.h"
+#include "objects/rides/object_car_truckle.h"
+#include "objects/rides/object_ground_car.h"
+#include "objects/rides/object_ladder.h"
+#include "objects/traps/liquids.h"
+#include "objects/traps/object_mace.h"
+#include "objects/traps/object_saw.h"
+#include "objects/traps/spikes.h"
 
 namespace stone {
 
@@ -28,6 +41,10 @@ void RegisterObjectComponents(Registry& registry) {
     registry.Add<ObjectSavePoint, ObjectSpawnMonster, ObjectSpawnQueue, ObjectDummy>();
     registry.Add<ObjectPreview, ObjectZoomCamera, ObjectHint, ObjectTutorial, ObjectLevel, ObjectTriggerTracking>();
     registry.Add<ObjectWeather, ObjectWood>();
+    registry.Add<ObjecPillar, ObjectFlax, ObjectFlaxChild, ObjectFlaxFall, ObjectFlaxFallChild>();
+    registry.Add<ObjectMace, ObjectMaceChild, ObjectSaw, ObjectSawChild, ObjectTileLava, ObjectTileWater, Pool>();
+    registry.Add<ObjectTileHidden, ObjectCloud, ObjectIsland, ObjectSprings, ObjectFan>();
+    registry.Add<ObjectBox, ObjectCar, ObjectCarAuto, ObjectLadder, ObjectCarTruckle, ObjectGroundCar>();
     registry.Add<ObjectItemFree, ObjectItemFreeTrigger, ObjectRecoverHp>();
     registry.Add<ObjectAds, ObjectAdsSkin, ObjectAdsWeapon, ObjectAdsWeaponPopup, ObjectPet>();
     registry.Add<ObjectBonus, ObjectExplo, ObjectChest, ObjectChestCoin, ObjectChestMonsters>();

@@ -188,6 +188,7 @@ Routine CharacterController2D::IFinishRun(float goalX) {
 
 void CharacterController2D::AddSpringForce(Vec2 force) {
     StopAllRoutines();
+    m_lockJump = true;  // A held jump must not replace the launch.
     if (force.y > 0) m_isGrounded = false;
     m_lastY = Position().y;
     Body().SetVelocityY(0);
