@@ -23,7 +23,7 @@ bool HasComponent(const Object& object, std::string_view name) {
 
 std::optional<Kind> KindOf(const Collider& collider) {
     const std::string_view layer = collider.GetLayer().Name();
-    if (layer == "ground" || layer == "box" || layer == "platform") {
+    if (layer == "ground" || layer == "lever" || layer == "box" || layer == "platform") {
         if (collider.IsTrigger()) return std::nullopt;
         return collider.IsOneWay() ? Kind::Ledge : Kind::Solid;
     }
@@ -52,7 +52,7 @@ std::optional<std::size_t> FindPeriod(const std::deque<Vec2>& centers) {
 }  // namespace
 
 void Lookout::Watch(Vec2 hero) {
-    static const LayerMask kLayers{"ground", "platform",    "box",       "monster-solid", "target",
+    static const LayerMask kLayers{"lever", "ground", "platform",    "box",       "monster-solid", "target",
                                    "trap",   "enemy-shell", "explosion", "enemy-bullet",  "ram"};
     ++m_frame;
     m_inView.clear();

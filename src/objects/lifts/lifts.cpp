@@ -1,0 +1,147 @@
+#include "objects/lifts/lifts.h"
+
+#include "enemies/walkers/object_monster_follow.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/schema.h"
+#include "level/hero/player.h"
+#include "objects/carrying.h"
+#include "objects/rides/object_box.h"
+
+namespace stone {
+namespace {
+
+template <class Cargo>
+void Load(const Collider& collider, Object& lift) {
+    Cargo* cargo = collider.Get<Cargo>();
+    if (!cargo || cargo->Owner().Parent() != cargo->parent) return;
+    cargo->Owner().SetParent(&lift);
+    cargo->Owner().template Require<RigidBody>().SetInterpolated(false);
+}
+
+}  // namespace
+
+void ObjectElevator::Describe(Schema<ObjectElevator>& schema) {
+    schema.Extends<SignalListener>();
+    schema.Field("m_time", &ObjectElevator::m_time).Positive();
+    schema.Field("m_height", &ObjectElevator::m_height);
+    schema.Field("m_topToBot", &ObjectElevator::m_topToBot);
+    schema.Field("m_floor", &ObjectElevator::m_floor).Required();
+    schema.Field("m_gear", &ObjectElevator::m_gear).Required();
+    schema.Field("m_rail", &ObjectElevator::m_rail).Required();
+}
+
+void ObjectElevator::OnAuthor() {
+    constexpr float kHeadroom = 3;
+    if (Distance() <= 0) Refuse("m_height must be above 1.1");
+    m_floor->SetLocalPosition(IsTop() ? GetTopPos() : GetBotPos());
+    m_gear->SetLocalPosition(GetTopPos() + Vec2{0, kHeadroom});
+    m_rail->SetHeight(m_gear->LocalPosition().y);
+}
+
+void ObjectElevator::OnSignal(bool state) {
+    if (std::exchange(m_state, state) != state) state == m_topToBot ? Down() : Up();
+}
+
+void ObjectElevator::Travel(float y, float gearTurn) {
+    StartSound("object-elevator", m_floor->Position());
+    tween::Kill(m_floor);
+    tween::Kill(m_gear);
+    const float seconds = m_time * std::abs(y - m_floor->LocalPosition().y) / Distance();
+    tween::LocalMoveY(m_floor, y, seconds).Linear().OnComplete(this, [this] {
+        StopSound();
+        tween::Kill(m_gear);
+    });
+    tween::LocalRotate(m_gear, m_gear->LocalRotation() + 360 * gearTurn, m_time / 3, Turn::Exact).Linear().Loops(Tween::kForever, Loop::Incremental);
+}
+
+void ObjectElevator::OnUpdate() {
+    if (m_sound) m_sound->SetPosition(m_floor->Position());
+}
+
+void ObjectElevatorFloor::OnTriggerStay(Collider& other) {
+    if (Player* player = RiderOf(other)) Board(*player, Owner());
+}
+
+void ObjectElevatorFloor::OnTriggerExit(Collider& other) {
+    if (Player* player = RiderOf(other)) Alight(*player, Owner());
+}
+
+void ObjectElevatorPath::Describe(Schema<ObjectElevatorPath>& schema) {
+    schema.Extends<SignalListener>();
+    schema.Field("m_moveTime", &ObjectElevatorPath::m_moveTime).Positive();
+    schema.Field("m_path", &ObjectElevatorPath::m_path);
+}
+
+void ObjectElevatorPath::OnStart() {
+    if (!m_path.empty() && !m_tween.IsAlive()) Owner().SetPosition(m_path.front());
+}
+
+void ObjectElevatorPath::OnSignal(bool state) {
+    if (std::exchange(m_state, state) != state) state ? Move() : MoveInvert();
+}
+
+void ObjectElevatorPath::Move() {
+    if (m_tween.IsAlive()) return m_tween.PlayForward();
+    m_tween = tween::Path(this, m_path, m_moveTime).Linear().Keep();
+}
+
+void ObjectElevatorPath::OnTriggerStay(Collider& other) {
+    if (Player* player = RiderOf(other); player && player->Owner().Parent() == player->parent) Board(*player, Owner());
+    Load<ObjectBox>(other, Owner());
+    Load<ObjectMonsterFollow>(other, Owner());
+}
+
+void ObjectElevatorPath::OnTriggerExit(Collider& other) {
+    if (other.Owner().Parent() != &Owner()) return;
+    if (Player* player = RiderOf(other)) player->ResetState();
+    if (auto* box = other.Get<ObjectBox>()) box->Reset();
+    if (auto* roller = other.Get<ObjectMonsterFollow>()) roller->ResetBody();
+}
+
+void ObjectRotatePivot::Describe(Schema<ObjectRotatePivot>& schema) {
+    schema.Extends<SignalListener>();
+    schema.Field("m_isOn", &ObjectRotatePivot::m_isOn);
+    schema.Field("m_isLoop", &ObjectRotatePivot::m_isLoop);
+    schema.Field("m_moveSpeed", &ObjectRotatePivot::m_moveSpeed).Positive();
+    schema.Field("m_distance", &ObjectRotatePivot::m_distance);
+    schema.Field("m_angle", &ObjectRotatePivot::m_angle);
+    schema.Field("m_rotatePivot", &ObjectRotatePivot::m_rotatePivot).Required();
+    schema.Field("m_rotateContent", &ObjectRotatePivot::m_rotateContent).Required();
+}
+
+void ObjectRotatePivot::OnAuthor() {
+    UpdateDistance();
+    UpdateAngle();
+}
+
+void ObjectRotatePivot::UpdateAngle() {
+    if (m_angle < 0) m_angle += 360;
+}
+
+void ObjectRotatePivot::OnCreate() {
+    SignalListener::OnCreate();
+    m_state = m_isOn;
+}
+
+void ObjectRotatePivot::OnStart() {
+    After(0, [this] { Apply(); });
+}
+
+void ObjectRotatePivot::OnSignal(bool /*state*/) {
+    m_state = !m_state;
+    Apply();
+}
+
+void ObjectRotatePivot::Apply() const {
+    StayStill();
+    if (m_state) StartRotate();
+}
+
+void ObjectRotatePivot::StartRotate() const {
+    // An endless swing has to slow down at both its ends.
+    tween::LocalRotate(m_rotatePivot, m_angle, m_moveSpeed).Ease(Ease::InOutSine).Loops(m_isLoop ? Tween::kForever : 0, Loop::Yoyo);
+}
+
+}  // namespace stone

@@ -1,0 +1,24 @@
+#include "objects/signals/signal_listener.h"
+
+#include "core/sound_manager.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/world.h"
+#include "level/game_controller.h"
+
+namespace stone {
+
+void SignalListener::Describe(Schema<SignalListener>& schema) { schema.Field("m_key", &SignalListener::m_key); }
+
+void SignalListener::OnCreate() {
+    Listen(GameController::triggerEvent, [this](const std::string& key, bool state) {
+        if (key == m_key) OnSignal(state);
+    });
+}
+
+void SignalListener::StartSound(std::string_view clipName, Vec2 position) {
+    if (!m_sound) m_sound = SoundManager::PlaySound3D(clipName, kHearing, /*loop=*/true, position);
+}
+
+void SignalListener::StopSound() { Destroy(std::exchange(m_sound, nullptr)); }
+
+}  // namespace stone

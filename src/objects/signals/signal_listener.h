@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace stone {
+
+/// The base of what the keyed signal drives: doors, lifts and arms.
+class SignalListener : public Component {
+public:
+    static void Describe(Schema<SignalListener>& schema);
+
+protected:
+    static constexpr float kHearing = 10;
+
+    void OnCreate() override;
+    /// Only for signals of its own key.
+    virtual void OnSignal(bool state) = 0;
+
+    /// Starts the looping sound of its motor, unless that is running.
+    void StartSound(std::string_view clipName, Vec2 position);
+    void StopSound();
+
+    std::string m_key;
+    Ref<Object> m_sound;
+};
+
+}  // namespace stone
