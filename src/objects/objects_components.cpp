@@ -2,7 +2,13 @@
 #include "engine/scene/schema.h"
 #include "objects/containers/blocks.h"
 #include "objects/containers/chests.h"
+#include "objects/doors/doors.h"
+#include "objects/doors/keys.h"
+#include "objects/doors/object_door_health.h"
 #include "objects/flow/object_dummy.h"
+#include "objects/lifts/lifts.h"
+#include "objects/portals/portals.h"
+#include "objects/signals/switches.h"
 #include "objects/flow/object_save_point.h"
 #include "objects/flow/object_spawn_monster.h"
 #include "objects/goals/object_home.h"
@@ -38,6 +44,10 @@ namespace stone {
 void RegisterObjectComponents(Registry& registry) {
     registry.Add<ObjectCoin, PlayerMagnet, PlayerCollectCoinZone>();
     registry.Add<ObjectHome, ObjectHomeChild, ObjectTriggerHome, ObjectHomeRescue, ObjectStar, ObjectBall>();
+    registry.Add<ObjectSwitch, ObjectSwitchChild, ObjectSwitchPress, ObjectTrigger>();
+    registry.Add<ObjectDoor, ObjectDoorLaser, ObjectDoorKey, ObjectDoorHealth, ObjectKey, ObjectKeySpecial>();
+    registry.Add<ObjectElevator, ObjectElevatorFloor, ObjectElevatorPath, ObjectRotatePivot>();
+    registry.Add<ObjectTeleport, ObjectTeleportChild, ObjectTransferPort, ObjectTransferPortChild>();
     registry.Add<ObjectSavePoint, ObjectSpawnMonster, ObjectSpawnQueue, ObjectDummy>();
     registry.Add<ObjectPreview, ObjectZoomCamera, ObjectHint, ObjectTutorial, ObjectLevel, ObjectTriggerTracking>();
     registry.Add<ObjectWeather, ObjectWood>();
