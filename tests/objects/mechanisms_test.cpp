@@ -78,7 +78,9 @@ TEST_F(Mechanisms, ABarricadeFallsToBulletsAndATreasureKeyCountsOnce) {
 TEST_F(Mechanisms, LiftsCarryTheHeroSteadilyAndGiveItBackAlsoWhenItDies) {
     const std::pair<const char*, Vec2> lifts[] = {
         {"extends: lift, position: [5.5, 0], ObjectElevator: {m_key: a}", {5.5, 6}},
-        {"extends: ferry, position: [5.5, 0.02], ObjectElevatorPath: {m_key: a, m_moveTime: 2, m_path: [[5.5, 0.02], [9, 5], [15, 3]]}", {15, 3}},
+        {"extends: ferry, position: [5.5, 0.02], ObjectElevatorPath: {m_key: a, m_moveTime: 2, m_path: [[5.5, 0.02], "
+         "[9, 5], [15, 3]]}",
+         {15, 3}},
     };
     for (const auto& [lift, end] : lifts) {
         Place(fmt::format("lift: {{{}}}", lift));

@@ -31,7 +31,9 @@ void ObjectDoor::OnCreate() {
     m_starPos = m_door->LocalPosition();
 }
 
-void ObjectDoor::OnSignal(bool /*state*/) { m_state ? Close() : Open(); }
+void ObjectDoor::OnSignal(bool /*state*/) {
+    m_state ? Close() : Open();
+}
 
 void ObjectDoor::Open() {
     m_state = true;
@@ -75,7 +77,9 @@ void ObjectDoorLaser::OnSignal(bool /*state*/) {
     Apply();
 }
 
-void ObjectDoorLaser::Apply() { m_state ? Open() : Close(); }
+void ObjectDoorLaser::Apply() {
+    m_state ? Open() : Close();
+}
 
 void ObjectDoorLaser::Switch(std::string_view change, std::string_view rest, bool beam) {
     SoundManager::PlaySound3D(kMotor, kHearing, false, Position());

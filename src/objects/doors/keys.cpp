@@ -13,7 +13,9 @@
 namespace stone {
 namespace {
 
-void Pulse(Object& key) { tween::Scale(key, key.LocalScale() + Vec2{0.15, 0.15}, 0.2f).Linear().Loops(Tween::kForever, Loop::Yoyo); }
+void Pulse(Object& key) {
+    tween::Scale(key, key.LocalScale() + Vec2{0.15, 0.15}, 0.2f).Linear().Loops(Tween::kForever, Loop::Yoyo);
+}
 
 }  // namespace
 
@@ -57,9 +59,13 @@ void ObjectKey::OnActive(const std::string& key, Vec2 position) {
     });
 }
 
-void ObjectKeySpecial::Describe(Schema<ObjectKeySpecial>& schema) { schema.Handler("OnBodyTriggerEnter", &ObjectKeySpecial::OnBodyTriggerEnter); }
+void ObjectKeySpecial::Describe(Schema<ObjectKeySpecial>& schema) {
+    schema.Handler("OnBodyTriggerEnter", &ObjectKeySpecial::OnBodyTriggerEnter);
+}
 
-void ObjectKeySpecial::OnStart() { Pulse(Owner()); }
+void ObjectKeySpecial::OnStart() {
+    Pulse(Owner());
+}
 
 void ObjectKeySpecial::OnBodyTriggerEnter(Collider& other) {
     const Player* player = other.Get<Player>();

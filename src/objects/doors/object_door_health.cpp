@@ -39,10 +39,12 @@ void ObjectDoorHealth::Dead() {
 
 void ObjectDoorHealth::UpdateHealthProgress() {
     const float oldWidth = _healthProgress->Size().x;
-    const float width = ObjectBase::MAX_WIDTH_PROGRESS * static_cast<float>(_health - m_damageTaken) / static_cast<float>(_health);
+    const float width =
+        ObjectBase::MAX_WIDTH_PROGRESS * static_cast<float>(_health - m_damageTaken) / static_cast<float>(_health);
     _healthProgress->SetWidth(width);
     _hpTweener.Kill();
-    _hpTweener = tween::Value(*this, oldWidth, width, 0.2f, [this](float value) { _healthBlack->SetWidth(value); }).Delay(0.3f);
+    _hpTweener =
+        tween::Value(*this, oldWidth, width, 0.2f, [this](float value) { _healthBlack->SetWidth(value); }).Delay(0.3f);
 }
 
 Routine ObjectDoorHealth::IHideHp() {

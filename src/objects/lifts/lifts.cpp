@@ -53,7 +53,9 @@ void ObjectElevator::Travel(float y, float gearTurn) {
         StopSound();
         tween::Kill(m_gear);
     });
-    tween::LocalRotate(m_gear, m_gear->LocalRotation() + 360 * gearTurn, m_time / 3, Turn::Exact).Linear().Loops(Tween::kForever, Loop::Incremental);
+    tween::LocalRotate(m_gear, m_gear->LocalRotation() + 360 * gearTurn, m_time / 3, Turn::Exact)
+        .Linear()
+        .Loops(Tween::kForever, Loop::Incremental);
 }
 
 void ObjectElevator::OnUpdate() {
@@ -141,7 +143,9 @@ void ObjectRotatePivot::Apply() const {
 
 void ObjectRotatePivot::StartRotate() const {
     // An endless swing has to slow down at both its ends.
-    tween::LocalRotate(m_rotatePivot, m_angle, m_moveSpeed).Ease(Ease::InOutSine).Loops(m_isLoop ? Tween::kForever : 0, Loop::Yoyo);
+    tween::LocalRotate(m_rotatePivot, m_angle, m_moveSpeed)
+        .Ease(Ease::InOutSine)
+        .Loops(m_isLoop ? Tween::kForever : 0, Loop::Yoyo);
 }
 
 }  // namespace stone

@@ -19,7 +19,9 @@ namespace {
 
 constexpr float kGrowTime = 0.1f;
 
-bool Holds(const std::vector<Ref<Object>>& list, const Object& object) { return std::ranges::count(list, &object, &Ref<Object>::Get) > 0; }
+bool Holds(const std::vector<Ref<Object>>& list, const Object& object) {
+    return std::ranges::count(list, &object, &Ref<Object>::Get) > 0;
+}
 
 void Drop(std::vector<Ref<Object>>& list, const Object& object) {
     std::erase_if(list, [&object](const Ref<Object>& each) { return !each || each == &object; });
@@ -35,11 +37,17 @@ void Portal::Describe(Schema<Portal>& schema) {
     schema.Field("m_safeZone", &Portal::m_safeZone).Required();
 }
 
-void Portal::OnStart() { Listen(m_trigger, &Portal::OnPassage); }
+void Portal::OnStart() {
+    Listen(m_trigger, &Portal::OnPassage);
+}
 
-bool Portal::Takes(const Object& object) const { return !Holds(m_ignoreObj, object) && !Holds(m_growingObj, object); }
+bool Portal::Takes(const Object& object) const {
+    return !Holds(m_ignoreObj, object) && !Holds(m_growingObj, object);
+}
 
-void Portal::RemoveIgnore(const Object& object) { Drop(m_ignoreObj, object); }
+void Portal::RemoveIgnore(const Object& object) {
+    Drop(m_ignoreObj, object);
+}
 
 void Portal::OnTriggerEnter(Collider& other) {
     const auto* body = other.Get<RigidBody>();
@@ -50,7 +58,8 @@ void Portal::OnTriggerEnter(Collider& other) {
 }
 
 void Portal::OnPassage(const Passage& passage, bool& received) {
-    if (received || passage.sender == this || passage.sender->m_publicKey != m_privateKey || !Takes(*passage.traveller)) return;
+    if (received || passage.sender == this || passage.sender->m_publicKey != m_privateKey || !Takes(*passage.traveller))
+        return;
     received = true;
     Receive(passage);
 }
@@ -67,7 +76,10 @@ void Portal::LetOut(const Passage& passage, float delay) {
         const float reach = traveller.Require<Collider>().Bounds().Size().x / 2 * direction.x;
         traveller.Translate({reach - std::exchange(slid, reach), 0});
     };
-    tween::Scale(traveller, scale, kGrowTime).Delay(delay).OnUpdate(&traveller, slide).OnComplete(this, [this, passage] { OnGrown(passage); });
+    tween::Scale(traveller, scale, kGrowTime)
+        .Delay(delay)
+        .OnUpdate(&traveller, slide)
+        .OnComplete(this, [this, passage] { OnGrown(passage); });
     traveller.Require<RigidBody>().SetVelocity(direction * passage.velocity.Length());
 }
 
@@ -76,7 +88,8 @@ void Portal::OnGrown(const Passage& passage) {
     const Rect bounds = traveller.Require<Collider>().Bounds();
     RemoveIgnore(traveller);
     if (bounds.Overlaps(m_safeZone->Bounds())) m_ignoreObj.emplace_back(traveller);
-    if (passage.sender && !bounds.Overlaps(passage.sender->m_safeZone->Bounds())) passage.sender->RemoveIgnore(traveller);
+    if (passage.sender && !bounds.Overlaps(passage.sender->m_safeZone->Bounds()))
+        passage.sender->RemoveIgnore(traveller);
     Drop(m_growingObj, traveller);
 }
 
@@ -106,7 +119,8 @@ Routine ObjectTransferPort::WaitTransferPort(Passage passage) {
     co_await Seconds(0.5f);
     ChallengeController::ActiveTransferPort(false);
     ChallengeController::OnTransferPortReady(true);
-    TrackingManager::DetailChallengeNextWave(std::to_string(MainModel::challengeLevel), MainModel::mapLevelChallengeName,
+    TrackingManager::DetailChallengeNextWave(std::to_string(MainModel::challengeLevel),
+                                             MainModel::mapLevelChallengeName,
                                              std::to_string(MainModel::waveChallenge));
 
     co_await Seconds(1);
@@ -114,8 +128,12 @@ Routine ObjectTransferPort::WaitTransferPort(Passage passage) {
     GameController::UpdatePoint(1);
 }
 
-void PortalChild::Describe(Schema<PortalChild>& schema) { schema.Field("m_teleport", &PortalChild::m_teleport).Required(); }
+void PortalChild::Describe(Schema<PortalChild>& schema) {
+    schema.Field("m_teleport", &PortalChild::m_teleport).Required();
+}
 
-void PortalChild::OnTriggerExit(Collider& other) { m_teleport->RemoveIgnore(other.Owner()); }
+void PortalChild::OnTriggerExit(Collider& other) {
+    m_teleport->RemoveIgnore(other.Owner());
+}
 
 }  // namespace stone

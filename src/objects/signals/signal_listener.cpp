@@ -7,7 +7,9 @@
 
 namespace stone {
 
-void SignalListener::Describe(Schema<SignalListener>& schema) { schema.Field("m_key", &SignalListener::m_key); }
+void SignalListener::Describe(Schema<SignalListener>& schema) {
+    schema.Field("m_key", &SignalListener::m_key);
+}
 
 void SignalListener::OnCreate() {
     Listen(GameController::triggerEvent, [this](const std::string& key, bool state) {
@@ -19,6 +21,8 @@ void SignalListener::StartSound(std::string_view clipName, Vec2 position) {
     if (!m_sound) m_sound = SoundManager::PlaySound3D(clipName, kHearing, /*loop=*/true, position);
 }
 
-void SignalListener::StopSound() { Destroy(std::exchange(m_sound, nullptr)); }
+void SignalListener::StopSound() {
+    Destroy(std::exchange(m_sound, nullptr));
+}
 
 }  // namespace stone

@@ -82,7 +82,9 @@ void ObjectSwitchChild::OnCollisionExit(const Collision& collision) {
     if (Player* player = RiderOf(collision.other)) Alight(*player, Owner());
 }
 
-void ObjectSwitchPress::Describe(Schema<ObjectSwitchPress>& schema) { schema.Field("m_key", &ObjectSwitchPress::m_key); }
+void ObjectSwitchPress::Describe(Schema<ObjectSwitchPress>& schema) {
+    schema.Field("m_key", &ObjectSwitchPress::m_key);
+}
 
 void ObjectSwitchPress::OnTriggerEnter(Collider& other) {
     if (!IsLoad(other)) return;

@@ -52,8 +52,8 @@ std::optional<std::size_t> FindPeriod(const std::deque<Vec2>& centers) {
 }  // namespace
 
 void Lookout::Watch(Vec2 hero) {
-    static const LayerMask kLayers{"lever", "ground", "platform",    "box",       "monster-solid", "target",
-                                   "trap",   "enemy-shell", "explosion", "enemy-bullet",  "ram"};
+    static const LayerMask kLayers{"lever",       "ground",    "platform",     "box", "monster-solid", "target", "trap",
+                                   "enemy-shell", "explosion", "enemy-bullet", "ram"};
     ++m_frame;
     m_inView.clear();
     for (Collider* collider : Physics::OverlapBox(Rect::Around(hero, kView), kLayers)) {
