@@ -15,7 +15,7 @@ namespace {
 /// Three waves of dummies out of the hero's reach, and two stones to its right.
 constexpr const char* kArena = R"(
 templates:
-  level-challenge-trial-0-easy:
+  level-challenge-trial-0-easy: # takes the place of the packed one
     extends: world-caves
     children:
       floor: {tag: ground, layer: ground, BoxCollider: {size: [200, 4], offset: [0, -2]}}
