@@ -6,6 +6,7 @@
 #include "core/sound_manager.h"
 #include "engine/animation/figure.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/schema.h"
 #include "level/hero/character_controller_2d.h"
 #include "level/hero/player.h"
@@ -15,6 +16,7 @@ namespace stone {
 namespace {
 
 constexpr float kHearingDistance = 5;
+constexpr float kRisingSpeed = 0.5f;
 
 }  // namespace
 
@@ -34,7 +36,8 @@ void ObjectCloud::OnStart() {
 void ObjectCloud::OnTopTriggerStay(Collider& other) {
     if (Player* hero = RiderOf(other)) {
         CharacterController2D& body = hero->controller();
-        const bool risesThrough = !body.isFalling && !body.isGrounded();
+        // The ground probe also finds the cloud for a moment on the way up, so only the speed tells.
+        const bool risesThrough = body.Body().Velocity().y > kRisingSpeed;
         if (risesThrough) return body.UnFreezeX();
     } else if (!other.HasTag(GameConstant::TAG_OBJECT_BOX)) {
         return;

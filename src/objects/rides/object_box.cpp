@@ -23,8 +23,15 @@ void ObjectBox::Describe(Schema<ObjectBox>& schema) {
 void ObjectBox::OnStart() {
     parent = Owner().Parent();
     m_scale = Owner().LocalScale();
+    m_grip = m_rigidbody->Material();
     Listen(InputController::leftAction, &ObjectBox::OnPush);
     Listen(InputController::rightAction, &ObjectBox::OnPush);
+}
+
+void ObjectBox::OnStep() {
+    // Friction would eat a third of the push.
+    m_rigidbody->SetMaterial(m_pushed ? PhysicsMaterial{.friction = 0} : m_grip);
+    m_pushed = false;
 }
 
 void ObjectBox::Reset() {
@@ -48,6 +55,7 @@ void ObjectBox::OnTriggerExit(Collider& other) {
 
 void ObjectBox::OnPush() {
     if (!m_player || !m_player->controller().isWalled()) return;
+    m_pushed = true;
     // A walking hero is not frozen in x, so the box leaves without it.
     const auto towardsWall = static_cast<float>(m_player->controller().moveDirection());
     m_rigidbody->MovePosition(m_rigidbody->Position() - Owner().Right() * (towardsWall * kPushSpeed * Time::Delta()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics_material.h"
 #include "engine/scene/component.h"
 
 namespace stone {
@@ -19,6 +20,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnStep() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnPush();
@@ -26,6 +28,8 @@ private:
     Ref<RigidBody> m_rigidbody;
     Vec2 m_scale{1, 1};
     Ref<Player> m_player;
+    PhysicsMaterial m_grip;
+    bool m_pushed = false;  ///< Since the last step
 };
 
 }  // namespace stone

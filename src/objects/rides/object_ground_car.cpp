@@ -7,6 +7,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/schema.h"
+#include "level/game_controller.h"
 #include "level/hero/character_controller_2d.h"
 #include "level/hero/input_controller.h"
 #include "level/hero/player.h"
@@ -36,6 +37,17 @@ void ObjectGroundCar::OnCreate() {
     Listen(InputController::leftAction, [this] { Steer(-1); });
     Listen(InputController::rightAction, [this] { Steer(1); });
     Listen(InputController::releaseMove, &ObjectGroundCar::Halt);
+}
+
+void ObjectGroundCar::OnStart() {
+    // It has no reverse gear, so it would strand the revived hero.
+    Listen(GameController::checkPointEvent, [this, start = Position()](std::optional<Vec2>) {
+        if (m_playerEnter) return;
+        Owner().SetPosition(start);
+        Owner().SetLocalRotation(0);
+        m_rigidbody->SetVelocity({});
+        m_rigidbody->SetAngularVelocity(0);
+    });
 }
 
 void ObjectGroundCar::OnStep() {

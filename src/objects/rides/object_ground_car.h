@@ -15,6 +15,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnStep() override;
 
     void OnFloorTriggerEnter(Collider& other);
