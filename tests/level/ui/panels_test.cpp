@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "core/sound_manager.h"
+#include "engine/base/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "level/hero/player.h"
+#include "level/ui/display_test.h"
+#include "platform/services/local_services.h"
+
+namespace stone {
+namespace {
+
+using playtest::Session;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kCheckpoint{8, 4};
+
+class Dying : public DisplayTest {
+protected:
+    void Die(int hearts, std::optional<Vec2> checkpoint) {
+        Begin("set user-heart " + std::to_string(hearts));
+        if (checkpoint) GameController::SavePoint(*checkpoint);
+        GameController::UpdateHealth(-MainModel::S_MAX_HEALTH);
+        if (hearts == 0) Play("until shown revive/content");
+    }
+
+    void ExpectRevivalAtCheckpoint(int heartsLeft) {
+        Play("until control");
+        EXPECT_NEAR(Player::Find()->Position().x, kCheckpoint.x, 0.1f);
+        EXPECT_EQ(MainModel::health, MainModel::S_MAX_HEALTH);
+        EXPECT_EQ(StoredInt("user-heart"), heartsLeft);
+        EXPECT_EQ(Text("lb-heart-value"), std::to_string(heartsLeft));
+        EXPECT_FALSE(Shown("revive/content"));
+        EXPECT_THAT(m_quits, IsEmpty());
+    }
+};
+
+TEST_F(Dying, AHeartBringsTheHeroBackAtTheCheckpoint) {
+    Die(2, kCheckpoint);
+    Play("wait 2.6\nshot heart-flight.png");
+    GameController::UpdateHeart(1, kCheckpoint);  // Its flight must not take the place of the revival's.
+    ExpectRevivalAtCheckpoint(2);
+}
+
+TEST_F(Dying, WithoutACheckpointAHeartRestartsTheLevel) {
+    Die(2, std::nullopt);
+    AwaitReload();
+    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Restart));
+    EXPECT_EQ(StoredInt("user-heart"), 1);
+    EXPECT_EQ(Text("lb-heart-value"), "1");
+    EXPECT_EQ(MainModel::health, MainModel::S_MAX_HEALTH);
+}
+
+TEST_F(Dying, AWatchedVideoRevivesWithoutAHeart) {
+    Die(0, kCheckpoint);
+    Play("wait 7.5\nshot revive.png");
+    EXPECT_EQ(Text("revive/text-time"), "(3)");
+    Play("tap button-revive\nvideo");
+    ExpectRevivalAtCheckpoint(0);
+}
+
+TEST_F(Dying, TheOfferLapsesAfterTenSeconds) {
+    Die(0, kCheckpoint);
+    Play("wait 9.8");
+    EXPECT_THAT(m_quits, IsEmpty());
+    Play("wait 0.4");
+    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Fail));
+    EXPECT_FALSE(MainModel::levelResult->isComplete);
+    Play("until scene Main");
+}
+
+TEST_F(Dying, AVideoThatIsCutShortLeavesTheOfferStandingUntilItIsClosed) {
+    Die(0, kCheckpoint);
+    Play("tap button-revive\nwait 1\ntap advert-video/close\nwait 12");
+    EXPECT_THAT(m_quits, IsEmpty());
+    Play("tap revive/close\nuntil scene Main");
+    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Fail));
+}
+
+using Pausing = DisplayTest;
+
+TEST_F(Pausing, HoldsTheGameAndKeepsTheSoundSwitches) {
+    Begin();
+    Play("tap button-pause\npress right\nwait 0.5\nshot pause.png");
+    const float x = Player::Find()->Position().x;
+    Play("tap music/switch\nwait 1");
+    EXPECT_EQ(Player::Find()->Position().x, x);
+    EXPECT_FALSE(SoundManager::IsMusicOn());
+    EXPECT_TRUE(SoundManager::IsSoundOn());
+
+    Play("tap button-resume\nwait 0.3");
+    EXPECT_GT(Player::Find()->Position().x, x + 1);
+    EXPECT_FALSE(MainModel::paused);
+}
+
+TEST_F(Pausing, RestartsSkipsAndLeaves) {
+    Begin();
+    const int level = MainModel::GetMapLevel();
+    Play("tap button-pause\nwait 0.4\ntap button-restart\ntap button-pause");
+    EXPECT_FALSE(Shown("pause/content")) << "a level that is closing cannot be paused";
+    AwaitReload();
+    EXPECT_EQ(MainModel::GetMapLevel(), level);
+
+    Play("tap button-pause\nwait 0.4\ntap button-skip\nvideo");
+    AwaitReload();
+    EXPECT_EQ(StoredInt("map-level"), level);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Play("tap button-pause\nwait 0.4\ntap button-home");
+    EXPECT_EQ(Time::Scale(), 1);
+    Play("until scene Main");
+    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Restart, QuitGameReason::Skip, QuitGameReason::Back));
+}
+
+TEST_F(Pausing, SaysSoWhenThereIsNoVideoToSkipWith) {
+    Begin();
+    m_session.Services().adverts.outcome = LocalAdverts::Outcome::Unavailable;
+    Play("tap button-pause\nwait 0.4\ntap button-skip\nwait 1\nshot notice.png");
+    const Object& notice = *m_session.Find("notice");
+    EXPECT_LT(notice.LocalPosition().y, At<RectTransform>("hud").Area().max.y) << "it slides in although time stands";
+    Play("until hidden notice");
+    EXPECT_THAT(m_quits, IsEmpty());
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+using Tutorial = DisplayTest;
+
+TEST_F(Tutorial, HoldsTheHeroUntilItIsClosedThreeSecondsLater) {
+    Begin();
+    GameController::ShowTutorial();
+    Play("wait 2.8");
+    EXPECT_FALSE(Session::HasControl());
+    EXPECT_FALSE(Shown("tutorial/button-close"));
+    Play("wait 0.6\nshot tutorial.png\ntap tutorial/button-close\nuntil control");
+    EXPECT_FALSE(Shown("tutorial/panel"));
+}
+
+class BoostPanel : public DisplayTest {
+protected:
+    /// As a boss ends its intro; the health boost is the cheaper one.
+    void Offer(int coins) {
+        Begin("set user-coin " + std::to_string(coins));
+        GameController::boostItemEvent.Add(this, [this] { ++m_closings; });
+        GameController::StopPlayer();
+        GameController::ActiveBoss(nullptr, true);
+        GameController::ActiveBoostItem(BoostDamageItem{{1500, 2, true}});
+        GameController::ActiveBoostItem(BoostHealthItem{{1000, 3, true}});
+        Play("wait 1.2");
+    }
+    bool CanBuy(const std::string& card) { return At<Button>(card + "/button-buy").interactable; }
+
+    int m_closings = 0;
+};
+
+TEST_F(BoostPanel, SellsWhatTheCoinsReachAndClosesAfterTheLastOffer) {
+    Offer(2400);
+    EXPECT_EQ(Text("item-damage/button-buy/text"), "1,500");
+    EXPECT_EQ(Text("item-health/boost-value"), "x3");
+    EXPECT_TRUE(CanBuy("item-damage"));
+
+    Play("tap item-health/button-buy\nwait 1\nshot boost.png");
+    EXPECT_EQ(StoredInt("user-coin"), 1400);
+    EXPECT_FALSE(CanBuy("item-damage"));
+    EXPECT_FALSE(Shown("item-health/button-get"));
+    EXPECT_TRUE(MainModel::showingPopup);
+
+    Play("tap item-damage/button-get\nvideo\nuntil hidden boost/content\nuntil control");
+    EXPECT_EQ(StoredInt("user-coin"), 1400);
+    EXPECT_EQ(m_closings, 1);
+    EXPECT_FALSE(MainModel::showingPopup);
+}
+
+TEST_F(BoostPanel, ClosesOnceWhenDismissedDuringItsLastHalfSecond) {
+    Offer(2500);
+    Play("tap item-damage/button-buy\ntap item-health/button-buy\ntap boost/close\nwait 1");
+    EXPECT_EQ(StoredInt("user-coin"), 0);
+    EXPECT_EQ(m_closings, 1);
+}
+
+}  // namespace
+}  // namespace stone
