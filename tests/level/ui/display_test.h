@@ -17,6 +17,7 @@ protected:
         GameController::quitEvent.Add(this, [this](QuitGameReason reason) { m_quits.push_back(reason); });
         Play(settings + "\nlevel sample");
         AwaitOpening();
+        Play("wait 5");  // The adverts start a few seconds after the launch.
     }
 
     void AwaitOpening() { Play("until scene Level\nuntil control\nuntil hidden transition/layer"); }

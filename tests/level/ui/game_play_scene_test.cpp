@@ -118,7 +118,7 @@ TEST_F(CampaignDisplay, LosingTheNetworkStopsTimeAndGivesBackTheScaleThatItHad) 
     SetReachable(true);
     EXPECT_EQ(Time::Scale(), 0);
     Play("tap button-resume");
-    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::Scale(), 0.2f);
 }
 
 TEST_F(CampaignDisplay, ATrialWeaponCountsDownAndCanBeKeptOnce) {
