@@ -3,6 +3,7 @@
 #include "bosses/attacks/boss_attack.h"
 #include "core/effects/hurt_flash_effect.h"
 #include "core/sound_manager.h"
+#include "engine/base/time.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -20,6 +21,9 @@ constexpr int kHurtTrack = 1;
 constexpr Vec2 kDeathEffectOffset{0, 0.7f};
 constexpr float kShoveForce = 3000;
 constexpr float kThrowForce = 2000;
+constexpr float kRestingGap = 0.1f;
+constexpr float kSlideSpeed = 10;
+constexpr float kHeroWidth = 0.8f;
 
 }  // namespace
 
@@ -214,6 +218,15 @@ void Boss::ShoveHero(const Collision& collision) const {
     if (!HurtHero(collision.other)) return;
     const bool toTheRight = collision.other.Position().x >= Position().x;
     collision.other.Get<Player>()->controller().AddForce({toTheRight ? kShoveForce : -kShoveForce, 0});
+}
+
+void Boss::SlideOffHero(const Collision& collision) const {
+    if (!collision.other.HasTag("Player") || IsGrounded(kRestingGap)) return;
+    const Rect bounds = m_collider->Bounds();
+    float away = Position().x < collision.other.Position().x ? -1 : 1;
+    const auto wall = FindWall(bounds.Center(), {away, 0});
+    if (wall && std::abs(wall->x - collision.other.Position().x) < bounds.Size().x + kHeroWidth) away = -away;
+    Owner().Translate({away * kSlideSpeed * Time::Delta(), 0});
 }
 
 void Boss::ThrowHero(const Collision& collision) const {

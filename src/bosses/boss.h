@@ -125,6 +125,8 @@ protected:
     // The two ways in which a solid body hurts a hero that bumps into it
     void ShoveHero(const Collision& collision) const;
     void ThrowHero(const Collision& collision) const;
+    /// For `OnCollisionStay`: a solid body that has come down on the hero would otherwise rest on its head.
+    void SlideOffHero(const Collision& collision) const;
 
     Ref<Collider> m_collider;
     Ref<RigidBody> m_rigidbody;

@@ -30,8 +30,6 @@ constexpr float kPauseBeforeJump = 1;
 constexpr float kHoverTime = 1.5f;
 constexpr float kPauseBeforeDrop = 1;
 constexpr float kWarningHeight = 4;
-constexpr float kSlideSpeed = 10;
-constexpr float kHeroWidth = 0.8f;
 
 }  // namespace
 
@@ -67,15 +65,6 @@ void TwinGunBoss::OnUpdate() {
 
 void TwinGunBoss::OnDestroy() {
     Destroy(m_soundWarning);
-}
-
-void TwinGunBoss::OnCollisionStay(const Collision& collision) {
-    if (!collision.other.HasTag("Player") || IsGrounded(kGroundReach)) return;
-    const Rect bounds = m_collider->Bounds();
-    float away = Position().x < collision.other.Position().x ? -1 : 1;
-    const auto wall = FindWall(bounds.Center(), {away, 0});
-    if (wall && std::abs(wall->x - collision.other.Position().x) < bounds.Size().x + kHeroWidth) away = -away;
-    Owner().Translate({away * kSlideSpeed * Time::Delta(), 0});
 }
 
 void TwinGunBoss::OnAnimStartEvent(const TrackEntry& /*entry*/, const std::string& name) {

@@ -23,8 +23,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnCollisionEnter(const Collision& collision) override { ShoveHero(collision); }
-    /// Slides off a hero that it has come down on, so that it always reaches the floor.
-    void OnCollisionStay(const Collision& collision) override;
+    void OnCollisionStay(const Collision& collision) override { SlideOffHero(collision); }
     void OnAnimStartEvent(const TrackEntry& entry, const std::string& name) override;
     void OnHalt() override;
     bool MustLand() const override { return m_state == State::Jump; }
