@@ -8,6 +8,7 @@
 #include "core/model/stored.h"
 #include "engine/base/settings.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "support/game_test.h"
 
@@ -39,6 +40,13 @@ protected:
             MainModel::UpdateTotalCoin(levelCoins * GameConstant::COIN_RATIO);
         World::Get().ChangeScene("Main");
         m_session.Wait(0.1f);
+    }
+
+    /// The second touch lands on whatever is there by then.
+    void DoubleTap(std::string_view path) {
+        const Vec2 point = Interface::Get().TapPointOf(*m_session.Find(path)).value();
+        m_session.TapAt(point);
+        m_session.TapAt(point);
     }
 
     /// Of the label at that path.

@@ -1,0 +1,135 @@
+#include "challenge/challenge_controller.h"
+#include "core/config/config_loader.h"
+#include "engine/assets/assets.h"
+#include "level/game_controller.h"
+#include "packer/build.h"
+#include "platform/services/local_services.h"
+#include "support/home_test.h"
+
+namespace stone {
+namespace {
+
+/// Three waves, which the tests declare passed.
+constexpr const char* kArena = R"(
+templates:
+  level-challenge-trial-0-easy:
+    extends: world-caves
+    children:
+      floor: {tag: ground, layer: ground, BoxCollider: {size: [200, 4], offset: [0, -2]}}
+      hero: {extends: hero}
+      first: {WaveChallenge: {m_wave: 1}, children: {a: {extends: test-member}}}
+      second: {WaveChallenge: {m_wave: 2}, children: {b: {extends: test-member}}}
+      last: {WaveChallenge: {m_wave: 3, m_isEndWave: true}, children: {c: {extends: test-member}}}
+  level-challenge-trial-0-medium: {extends: level-challenge-trial-0-easy}
+  test-member:
+    position: [60, 0]
+    ObjectBase: {health: 10, healthProgress: hp-progress, spine: body, m_effectBlood: $effect-blood}
+    children: {body: {Figure: {figure: hero, skin: "1"}}, bar: {extends: health-bar}}
+)";
+
+class ChallengePopups : public HomeTest {
+protected:
+    ChallengePopups() { Play("set map-level 5"); }
+
+    void OpenList() {
+        GoHome();
+        Play("tap button-challenge\nwait 0.5");
+    }
+
+    /// From the home screen and back to it, with 12 level coins.
+    void Run(int wavesPassed) {
+        OpenList();
+        Assets::Get().Mount(packer::ParseYaml(kArena, "arena"));
+        Play("tap card-0/button-start\nuntil control");
+        MainModel::levelCoin = 12;
+        MainModel::remainPoint -= wavesPassed;
+        if (wavesPassed == 3) {
+            GameController::Finish({0, 0}, {1, 0});
+        } else {
+            GameController::UpdateHealth(-100);
+        }
+        Play("until scene Main\nwait 2");
+        EXPECT_EQ(MainModel::totalCoin, 0);
+    }
+
+    static const ChallengeConfigObject& Config() { return *ConfigLoader::instance->challenges; }
+    static int WaveBonus() { return Config().GetBonusCompleteWave(ChallengeType::Easy); }
+    static int ChestCoins(int difficulty) { return Config().GetLeveLChallenge("0")->levelInfo[difficulty].coin; }
+};
+
+TEST_F(ChallengePopups, AWonRunPaysOnceAndMovesItsCardToMedium) {
+    Run(3);
+    Play("wait 3\nshot result-won.png");
+    DoubleTap("result-challenge/button-claim");
+    Play("wait 4.5\nshot result-waves.png\nuntil shown button-next");
+    DoubleTap("result-challenge/close");
+    Play("wait 2\nshot select.png");
+    EXPECT_EQ(Text("card-0/difficulty"), "Medium");
+    EXPECT_EQ(Text("card-0/passed"), "Passed 1/3");
+    Play("tap select-level-challenge/close\nuntil shown button-play");
+
+    OpenList();
+    EXPECT_EQ(MainModel::totalCoin, 60 + 3 * WaveBonus());
+    EXPECT_EQ(Text("card-0/difficulty"), "Medium");
+}
+
+TEST_F(ChallengePopups, ALostRunKeepsItsOfferThroughAFailedVideoAndCanBeReplayed) {
+    Run(2);
+    m_session.Services().adverts.outcome = LocalAdverts::Outcome::ClosedEarly;
+    Play("tap result-challenge/button-x2\nwait 5");
+    EXPECT_EQ(MainModel::totalCoin, 0);
+
+    m_session.Services().adverts.outcome = LocalAdverts::Outcome::Plays;
+    Play("tap result-challenge/button-x2\nvideo\nuntil shown button-replay\nwait 1\nshot result-lost.png");
+    EXPECT_EQ(MainModel::totalCoin, 120 + 2 * WaveBonus());
+    EXPECT_FALSE(m_session.IsShown("button-next"));
+    Play("tap button-replay\nuntil control");
+    EXPECT_TRUE(MainModel::levelResult.has_value());
+    EXPECT_EQ(MainModel::remainPoint, 3);
+}
+
+TEST_F(ChallengePopups, ChestsPayOnceEachInAnyOrder) {
+    Play("set challenge-data \"0:2\"\nset is-tutorial-challenge-mode 1");
+    OpenList();
+    DoubleTap("card-0/chest-Medium");
+    EXPECT_EQ(MainModel::totalCoin, ChestCoins(0) + ChestCoins(1));
+    Play("tap card-0/chest-Hard\ntap card-0/chest-Easy");
+
+    OpenList();
+    Play("tap card-0/chest-Easy\ntap card-0/chest-Medium\ntap card-0/chest-Hard\ntap card-0/button-start\nwait 3");
+    EXPECT_EQ(MainModel::totalCoin, ChestCoins(0) + ChestCoins(1) + ChestCoins(2));
+    EXPECT_EQ(World::Get().SceneName(), "Main");  // With all three won there is nothing to play.
+}
+
+TEST_F(ChallengePopups, ProgressIsResetWithinSixHoursEvenFromAStoredFuture) {
+    Play("set challenge-data \"0:0\"");
+    stored::Write(GameConstant::PLAYER_PREF_TIME_RESET_CHALLENGE, calendar::UtcTicks() * 2);
+    m_session.Stored().Flush();
+    OpenList();
+    EXPECT_EQ(Text("reset/text"), "RESET IN 06:00:00");
+    Play("clock 21580");
+    OpenList();
+    EXPECT_EQ(Text("card-0/difficulty"), "Medium");
+    Play("wait 20");
+    EXPECT_EQ(Text("card-0/difficulty"), "Easy");
+    EXPECT_TRUE(Text("reset/text").starts_with("RESET IN 05:59:"));
+    OpenList();
+    EXPECT_EQ(Text("card-0/passed"), "Passed 0/3");
+}
+
+TEST_F(ChallengePopups, ALevelUnlocksWhenTheCampaignReachesItButWaitsOutTheFirstShowing) {
+    GoHome();
+    const ChallengeLevelInfo& second = Config().challengeLevel.at(1);
+    const std::string start = "card-" + second.level + "/button-start";
+    const std::string reopen = "tap select-level-challenge/close\nwait 0.5\ntap button-challenge\nwait 0.5\n";
+    MainModel::SaveMapLevel(second.levelUnlock - 1);
+    Play("tap button-challenge\nwait 0.5");
+    EXPECT_FALSE(m_session.IsShown(start));
+    Play("wait 1.1\ntap " + start + "\nwait 3\n" + reopen);
+    EXPECT_FALSE(m_session.IsShown("card-" + Config().challengeLevel.back().level + "/button-start"));
+    Play("tap " + start + "\nuntil scene Level");
+    EXPECT_EQ(std::to_string(MainModel::challengeLevel), second.level);
+}
+
+}  // namespace
+}  // namespace stone
