@@ -49,6 +49,7 @@ public:
     bool IsEmitting() const { return m_emitting; }
     bool IsAlive() const { return m_emitting || !m_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
+    void SetRealTime(bool realTime) { m_realTime = realTime; }
 
     // For the particles still to come. A system emits nothing before the late hooks of the frame that enabled it.
     void SetStartColor(Color only) { SetStartColors({only}, ColorMode::Between); }

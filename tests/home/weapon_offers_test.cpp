@@ -1,0 +1,93 @@
+#include "core/main_controller.h"
+#include "core/remote_config.h"
+#include "engine/base/time.h"
+#include "home/store/trade.h"
+#include "level/game_controller.h"
+#include "platform/services/local_services.h"
+#include "support/home_test.h"
+
+namespace stone {
+
+namespace {
+
+class WeaponOffers : public HomeTest {
+protected:
+    void OfferInLevel(int weapon) {
+        MainModel::m_objTryWeaponAds = weapon;
+        MainController::OpenPopup(PopupType::TryWeapon);
+        GameController::StopPlayer();
+    }
+
+    void OpenBonus(int levelCoins) {
+        MainModel::levelResult = LevelResult{};
+        MainModel::levelResult->coin = levelCoins;
+        MainController::OpenPopup(PopupType::BonusCoin);
+    }
+};
+
+TEST_F(WeaponOffers, EachOfferInALevelShowsItsOwnWeaponAndGivesTheGameBack) {
+    GoHome();
+    Play("tap button-play\nuntil scene Level\nuntil control\nwait 1");
+    OfferInLevel(12);
+    Play("wait 2.65\nshot try-weapon.png");
+    const int pieces = m_session.Find("try-weapon/bullets")->ChildCount();
+    EXPECT_TRUE(pieces > 0 && pieces < 3) << pieces << ": it fires, and clears up, while the game is paused";
+    Play("tap try-weapon/button-no-thanks\nuntil hidden try-weapon\nuntil control");
+    EXPECT_EQ(MainModel::currentWeapon(), 1);
+
+    OfferInLevel(-1);
+    Play("wait 0.4\ntap try-weapon/button-no-thanks\nuntil hidden try-weapon");
+
+    OfferInLevel(7);
+    Play("wait 0.4");
+    EXPECT_EQ(Text("try-weapon/text-gun"), "Prospector");
+    Play("tap try-weapon/button-get-free\nvideo\nuntil hidden try-weapon\nuntil control");
+    EXPECT_EQ(MainModel::m_tryWeapon, 7);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WeaponOffers, TheWeaponListedForALevelIsUnlockedForGoodByAVideo) {
+    GoHome();
+    RemoteConfig::unlockWeapons = {{1, 24}};
+    ComeBackFrom(1, /*won=*/true);
+    Play("wait 2.4\nshot unlock-weapon.png\ntap unlock-skin/button-get-free\nvideo\nwait 4");
+    EXPECT_FALSE(m_session.IsShown("unlock-skin/button-no-thanks")) << "there is nothing left to refuse";
+    Play("tap unlock-skin/button-select\nuntil hidden unlock-skin");
+    GoHome();
+    EXPECT_TRUE(trade::OwnsWeapon(24));
+    EXPECT_EQ(MainModel::currentWeapon(), 24);
+}
+
+TEST_F(WeaponOffers, TheBonusShotPaysWhatItsLabelShows) {
+    for (const auto& [levelsDone, staysFree] : {std::pair{3, true}, {4, false}}) {
+        GoHome();
+        MainModel::SaveMapLevel(levelsDone - 1);
+        OpenBonus(40);
+        Play("wait 0.3\ntap button-claim-free\nwait " + std::to_string(levelsDone * 0.3));
+        Play("shot bonus.png\ntap button-claim-free\nwait 0.6\nshot bonus-hit.png");
+        const int shown = std::stoi(Text("bonus-coin/text-coin-value"));
+        Play("until hidden bonus-coin");
+        EXPECT_GT(MainModel::levelBonusCoinRatio, 1);
+        EXPECT_EQ(shown, 200 * MainModel::levelBonusCoinRatio);
+        EXPECT_EQ(MainModel::levelResult->coin, 40 * MainModel::levelBonusCoinRatio);
+        EXPECT_EQ(MainModel::firstBonusCoin, staysFree);
+    }
+}
+
+TEST_F(WeaponOffers, AVideoThatDoesNotPayLeavesAWayOutOfTheBonusShot) {
+    using enum LocalAdverts::Outcome;
+    GoHome();
+    MainModel::UpdateFirstBonusCoin();
+    for (const auto outcome : {ClosedEarly, FailsToShow, NeverOpens, Unavailable}) {
+        m_session.Services().adverts.outcome = outcome;
+        OpenBonus(40);
+        Play("wait 1.5\ntap button-claim-ads\nwait 1");
+        EXPECT_TRUE(m_session.IsShown("button-claim-ads"));
+        Play("tap bonus-coin/button-no-thanks\nuntil shown main-panel");
+        EXPECT_EQ(MainModel::levelResult->coin, 40);
+    }
+}
+
+}  // namespace
+
+}  // namespace stone
