@@ -24,7 +24,8 @@ protected:
     }
 
     void DoubleTap(std::string_view path) {
-        const Vec2 point = m_session.Find(path)->GetInParents<Canvas>()->SceneToScreen(m_session.Find(path)->Position());
+        const Vec2 point =
+            m_session.Find(path)->GetInParents<Canvas>()->SceneToScreen(m_session.Find(path)->Position());
         m_session.TapAt(point);
         m_session.TapAt(point);
     }
@@ -106,8 +107,8 @@ TEST_F(Store, SkinTabsOfferWhatTheSkinsStateAllowsAndTheStoreReopensOnWeapons) {
     const struct {
         std::string tab, item, buttons;
     } cases[] = {
-        {"premium", "31", "ads"},  {"premium", "9", "select ads"},  {"skins", "3", "buy try"},
-        {"rescue", "7", "try"},    {"rescue", "6", "get-free try"},
+        {"premium", "31", "ads"}, {"premium", "9", "select ads"},  {"skins", "3", "buy try"},
+        {"rescue", "7", "try"},   {"rescue", "6", "get-free try"},
     };
     for (const auto& [tab, item, buttons] : cases) {
         Show(tab);

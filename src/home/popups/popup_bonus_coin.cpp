@@ -64,7 +64,8 @@ void PopupBonusCoin::Describe(Schema<PopupBonusCoin>& schema) {
 
 void PopupBonusCoin::OnAuthor() {
     for (const auto& segment : m_spinBonusRatio) {
-        if (!RatioOf(segment->Owner())) Refuse("the segment " + segment->Owner().Name() + " needs a number as its name");
+        if (!RatioOf(segment->Owner()))
+            Refuse("the segment " + segment->Owner().Name() + " needs a number as its name");
     }
 }
 
@@ -141,7 +142,8 @@ void PopupBonusCoin::ClaimFreeOnClick() {
     PlayClick();
     if (!m_canShoot) return;
     Shoot();
-    if (MainModel::firstBonusCoin && MainModel::GetMapLevel() > kLastLevelOfFreeShots) MainModel::UpdateFirstBonusCoin();
+    if (MainModel::firstBonusCoin && MainModel::GetMapLevel() > kLastLevelOfFreeShots)
+        MainModel::UpdateFirstBonusCoin();
 }
 
 void PopupBonusCoin::ClaimAdsOnClick() {

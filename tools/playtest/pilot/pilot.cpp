@@ -23,7 +23,7 @@ constexpr int kReactionFrames = 20;
 constexpr ButtonRole kPanelButtons[] = {
     {"PanelRevive", "ReviveOnclick"},          {"TutorialUI", "CloseOnclick"},
     {"PanelReviveChallenge", "ReviveOnclick"}, {"RollBoosterChallenge", "ClaimItemBoosterOnclick"},
-    {"PanelBoostItems", "CloseOnclick"}, {"PopupTryWeaponAds", "NothankOnclick"},
+    {"PanelBoostItems", "CloseOnclick"},       {"PopupTryWeaponAds", "NothankOnclick"},
 };
 
 class Pilot : public Trackable {
