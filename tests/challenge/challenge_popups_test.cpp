@@ -1,6 +1,7 @@
 #include "challenge/challenge_controller.h"
 #include "core/config/config_loader.h"
 #include "engine/assets/assets.h"
+#include "engine/input/input.h"
 #include "level/game_controller.h"
 #include "packer/build.h"
 #include "platform/services/local_services.h"
@@ -129,6 +130,25 @@ TEST_F(ChallengePopups, ALevelUnlocksWhenTheCampaignReachesItButWaitsOutTheFirst
     EXPECT_FALSE(m_session.IsShown("card-" + Config().challengeLevel.back().level + "/button-start"));
     Play("tap " + start + "\nuntil scene Level");
     EXPECT_EQ(std::to_string(MainModel::challengeLevel), second.level);
+}
+
+TEST_F(ChallengePopups, DraggingTheListBringsItsLastCardWithinReach) {
+    Play("set map-level 40\nset is-tutorial-challenge-mode 1");
+    OpenList();
+    Play("wait 1.5");
+    const Vec2 screen = m_session.Machine().screenSize;
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        Input::Get().BeginTouch(0, {screen.x * 0.8f, screen.y / 2});
+        for (float x = 0.8f; x > 0.2f; x -= 0.05f) {
+            Input::Get().MoveTouch(0, {screen.x * x, screen.y / 2});
+            m_session.Frame();
+        }
+        Input::Get().EndTouch(0, {screen.x * 0.2f, screen.y / 2});
+        Play("wait 1");
+    }
+    const std::string& last = Config().challengeLevel.back().level;
+    Play("shot select-end.png\ntap card-" + last + "/button-start\nuntil scene Level");
+    EXPECT_EQ(std::to_string(MainModel::challengeLevel), last);
 }
 
 }  // namespace
