@@ -33,7 +33,7 @@ protected:
     std::string GunInHand() const { return m_session.Find("room/hero")->Require<Figure>().Skins().back(); }
 };
 
-TEST_F(Store, AWeaponThatIsBoughtAndSelectedIsStillInHandAfterARestart) {
+TEST_F(Store, AWeaponThatIsBoughtAndSelectedIsFiredInTheNextLevelAfterARestart) {
     Play("set user-coin 2000");
     GoHome();
     Open();
@@ -52,6 +52,9 @@ TEST_F(Store, AWeaponThatIsBoughtAndSelectedIsStillInHandAfterARestart) {
     EXPECT_EQ(GunInHand(), "gun_3");
     Open();
     EXPECT_EQ(Text("tab-weapons/text-name"), "Gravel Spitter");
+    Play("tap store/close\nuntil shown main-panel\ntap button-play\nuntil scene Level\nuntil control");
+    Play("press fire\nwait 0.3");
+    EXPECT_TRUE(m_session.Find("player-bullet/bullet-3"));
 }
 
 TEST_F(Store, NothingIsSoldOneCoinShortOrPaidTwiceOnADoubleTap) {
