@@ -47,6 +47,18 @@ TEST_F(Mechanisms, APushedLeverSwitchesABarrierOnceAndItsTwinFollows) {
     EXPECT_NEAR(DeltaAngle(Named("lever/arm").Rotation(), Named("twin/arm").Rotation()), 0, 2);
 }
 
+TEST_F(Mechanisms, ALeverIsNotBentPastItsStopByAHeroWhoLeansOnIt) {
+    Place("lever: {extends: lever, position: [9, 0]}");
+    RunFor(1);
+    Press(Key::Right);
+    float furthest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Frame();
+        furthest = std::min(furthest, DeltaAngle(0, Named("lever/arm").Rotation()));
+    }
+    EXPECT_NEAR(furthest, -38, 7);  // From further down it would whip back over, and signal again.
+}
+
 TEST_F(Mechanisms, ATriggerLowersADrawbridgeThatCarriesTheHeroOverAPit) {
     Play({"  H                    ", "########       ########"}, R"(
         trigger: {extends: trigger, position: [5, 2], ObjectTrigger: {m_key: a}}
