@@ -9,10 +9,10 @@ namespace {
 
 const std::vector<std::string> kDragonCycle{"idle_fly", "fly", "fly_stun", "stun", "stun_idle", "fly_attack_L_R"};
 
-INSTANTIATE_TEST_SUITE_P(Flying, EveryBoss,
-                         testing::Values(BossCase{"boss-dragon", 2, kDragonCycle},
-                                         BossCase{"challenge-boss-dragon", 2, kDragonCycle},
-                                         BossCase{"boss-wither", 2, {"idle_fly", "fly_1", "stun", "stun_idle"}, {"attack"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Flying, EveryBoss,
+    testing::Values(BossCase{"boss-dragon", 2, kDragonCycle}, BossCase{"challenge-boss-dragon", 2, kDragonCycle},
+                    BossCase{"boss-wither", 2, {"idle_fly", "fly_1", "stun", "stun_idle"}, {"attack"}}));
 
 // Four units from the arena's walls
 constexpr float kLeftPlace = 5;

@@ -29,7 +29,9 @@ private:
     Routine IStunPhase2();
     void OnAnimationEvent();
 
-    bool m_isHalfHealth() const { return m_healthPhase2 * static_cast<float>(health) >= static_cast<float>(m_currentHp); }
+    bool m_isHalfHealth() const {
+        return m_healthPhase2 * static_cast<float>(health) >= static_cast<float>(m_currentHp);
+    }
     int TowardsArena() const { return m_isOnLeft ? kRight : kLeft; }
     /// The nearest x at which the body is clear of both walls.
     float WithinWalls(float x) const;
