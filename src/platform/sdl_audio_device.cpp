@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
+#include "platform/quiet_stderr.h"
 #include "platform/sound_decoder.h"
 
 namespace stone {
@@ -156,17 +157,20 @@ private:
     Voice m_lastVoice = 0;
 };
 
+bool OpenMixer() {
+    const QuietStderr quiet;
+    // No format change is allowed: SDL converts for the hardware, and the mixer stays in floats that cannot clip.
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(SoundDecoder::kRate, AUDIO_F32SYS, SoundDecoder::kChannels, kBufferFrames, nullptr, 0) ==
+               0;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // No format change is allowed: SDL converts for the hardware, and the mixer stays in floats that cannot clip.
-    if (started && Mix_OpenAudioDevice(SoundDecoder::kRate, AUDIO_F32SYS, SoundDecoder::kChannels, kBufferFrames,
-                                       nullptr, 0) == 0) {
-        return std::make_unique<SdlAudioDevice>();
-    }
+    if (OpenMixer()) return std::make_unique<SdlAudioDevice>();
     log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
 

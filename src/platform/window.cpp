@@ -8,6 +8,7 @@
 #include "engine/base/application.h"
 #include "engine/render/stage.h"
 #include "platform/gl_painter.h"
+#include "platform/quiet_stderr.h"
 
 namespace stone {
 namespace {
@@ -27,7 +28,7 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
+    if (const QuietStderr quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
 
     // Left to choose, SDL falls back on drawing where nobody can see it.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {

@@ -13,7 +13,8 @@ Sink& CurrentSink() {
 }
 
 void Print(Level level, std::string_view line) {
-    fmt::print(stderr, "{}: {}\n", NameOf(level), line);
+    // Not fmt::print, which throws when standard error is a file on a full disk.
+    std::fputs(fmt::format("{}: {}\n", NameOf(level), line).c_str(), stderr);
 }
 
 }  // namespace
