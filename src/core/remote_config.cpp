@@ -60,7 +60,7 @@ void ForEachScalar(auto visit) {
 RemoteConfigService::Values Defaults() {
     RemoteConfigService::Values defaults{{kMapSortOrder, ""}, {kSpecialShop, ""}, {kTestLevels, ""}};
     ForEachScalar([&](const char* key, const auto& field) { defaults[key] = fmt::format("{}", field); });
-    defaults[kTimeDelayNothanks] = "2";
+    defaults[kTimeDelayNothanks] = std::string("2");  // g++ 12 warns in error about assigning the bare literal
     defaults.erase(kTimeTryWeaponChallenge);
     return defaults;
 }
