@@ -59,6 +59,18 @@ TEST_F(Mechanisms, ALeverIsNotBentPastItsStopByAHeroWhoLeansOnIt) {
     EXPECT_NEAR(furthest, -38, 7);  // From further down it would whip back over, and signal again.
 }
 
+TEST_F(Mechanisms, ALeverThatLeansRightIsPushedFromTheRight) {
+    Place(R"(
+        lever: {extends: lever, position: [9, 0], ObjectSwitch: {m_keys: [a], m_invert: false}}
+        barrier: {extends: barrier, position: [20, 0], ObjectDoorLaser: {m_key: a}})");
+    Teleport({12, 0});
+    RunFor(1);
+    EXPECT_TRUE(Named("barrier/beam").IsActive());
+    Hold(Key::Left, 0.8f);
+    RunFor(1);
+    EXPECT_FALSE(Named("barrier/beam").IsActive());
+}
+
 TEST_F(Mechanisms, ATriggerLowersADrawbridgeThatCarriesTheHeroOverAPit) {
     Play({"  H                    ", "########       ########"}, R"(
         trigger: {extends: trigger, position: [5, 2], ObjectTrigger: {m_key: a}}

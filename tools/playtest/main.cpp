@@ -8,6 +8,7 @@
 
 #include "app/screen_size.h"
 #include "playtest/bench.h"
+#include "playtest/campaign.h"
 #include "playtest/figure_sheet.h"
 #include "playtest/level_setup.h"
 #include "playtest/monkey.h"
@@ -66,6 +67,12 @@ int Main(int argc, char** argv) {
         Session session(options);
         LaunchIntoLevel(session, name, weapon);
         PilotAndReport(session);
+    });
+
+    app.add_subcommand("campaign", "The pilot plays every level, through the home screen")->callback([&] {
+        Session session(options);
+        PlayCampaign(session, std::cout);
+        session.Quit();
     });
 
     int number = 0;

@@ -49,6 +49,8 @@ private:
         m_report.level = challenge ? MainModel::challengeLevel : MainModel::mapLevel;
         m_report.name = challenge ? "challenge-" + MainModel::mapLevelChallengeName : MainModel::mapLevelName;
 
+        m_report.weapon = MainModel::currentWeapon();
+
         Navigator navigator(m_session, LoadRoute("level-" + m_report.name));
         m_quit.reset();
         m_health = MainModel::health;
@@ -108,8 +110,8 @@ private:
 
 std::string LevelReport::ToJson() const {
     const nlohmann::ordered_json json{
-        {"level", level},   {"name", name},     {"won", won},    {"seconds", std::round(seconds * 10) / 10},
-        {"deaths", deaths}, {"damage", damage}, {"coins", coins}};
+        {"level", level},   {"name", name},     {"won", won},     {"seconds", std::round(seconds * 10) / 10},
+        {"deaths", deaths}, {"damage", damage}, {"coins", coins}, {"weapon", weapon}};
     return json.dump();
 }
 

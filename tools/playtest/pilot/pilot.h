@@ -15,6 +15,7 @@ struct LevelReport {
     double seconds = 0;
     int deaths = 0;
     int damage = 0;
+    int weapon = 0;
     int coins = 0;  ///< Level coins
 };
 

@@ -1,0 +1,93 @@
+#include "playtest/campaign.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include <fmt/ranges.h>
+
+#include "core/main_model.h"
+#include "level/hero/player.h"
+#include "level/level_config.h"
+#include "playtest/pilot/buttons.h"
+#include "playtest/pilot/pilot.h"
+#include "playtest/session.h"
+
+namespace stone::playtest {
+namespace {
+
+constexpr float kReactionTime = 0.5f;
+constexpr double kLongestStayAtHome = 120;  ///< Seconds
+
+/// What the player taps on a popup, by preference: whatever is free, and then the way out. The treasure shows its way
+/// out only when the keys are spent.
+constexpr ButtonRole kPopupButtons[] = {
+    {"PopupDailyReward", "ClaimOnclick"}, {"PopupTreasure", "BackOnclick"},       {"PopupTreasure", "ItemOnclick"},
+    {"PopupBonusCoin", "ShootOnClick"},   {"PopupBonusCoin", "ClaimFreeOnClick"}, {"PopupBonusCoin", "NoThanksOnClick"},
+    {"PopupDailyReward", "CloseOnclick"}, {"PopupRateUs", "CloseOnclick"},        {"PopupWatchAds", "CloseOnclick"},
+    {"WeaponOffer", "NothankOnclick"},    {"WeaponOffer", "BackOnclick"},         {"PopupStore", "CloseOnclick"},
+};
+constexpr ButtonRole kPlay[] = {{"MainScene", "PlayOnclick"}};
+constexpr ButtonRole kOpenStore[] = {{"MainScene", "ShopOnclick"}};
+
+/// The store lists its weapons by price, and the dearer is the better. Null when none beats the one in hand.
+const CoinWeaponConfig* AffordableUpgrade() {
+    const auto& weapons = MainModel::storeConfig.coin_weapons;
+    const auto inHand = std::ranges::find(weapons, MainModel::currentWeapon(), &CoinWeaponConfig::skin);
+    const CoinWeaponConfig* upgrade = nullptr;
+    for (auto each = inHand; each != weapons.end(); ++each) {
+        if (each != inHand && each->price <= MainModel::totalCoin) upgrade = &*each;
+    }
+    return upgrade;
+}
+
+void TapAndWait(Session& session, std::string_view path) {
+    session.Until([&] { return session.CanTap(path); }, fmt::format("{} to take a tap", path));
+    session.Tap(path);
+    session.Wait(kReactionTime);
+}
+
+void BuyInOpenStore(Session& session, int weapon) {
+    TapAndWait(session, fmt::format("store/item-{}", weapon));
+    TapAndWait(session, "store/button-buy");
+    if (session.CanTap("store/button-select")) TapAndWait(session, "store/button-select");
+    if (MainModel::currentWeapon() != weapon) throw Failure(fmt::format("weapon {} was not bought", weapon));
+}
+
+void GoToNextLevel(Session& session) {
+    const double limit = session.Seconds() + kLongestStayAtHome;
+    while (!Player::Find()) {
+        if (session.Seconds() > limit) {
+            session.Shot("home-failure.png");
+            throw Failure(fmt::format("no way on to level {} among {}", MainModel::mapLevel,
+                                      fmt::join(Session::TappablePaths(), ", ")));
+        }
+        const CoinWeaponConfig* upgrade = AffordableUpgrade();
+        if (const Object* button = FindButton(kPopupButtons)) {
+            session.Tap(*button);
+        } else if (const Object* store = upgrade ? FindButton(kOpenStore) : nullptr) {
+            session.Tap(*store);
+            session.Wait(2 * kReactionTime);
+            BuyInOpenStore(session, upgrade->skin);
+        } else if (const Object* play = FindButton(kPlay)) {
+            session.Tap(*play);
+        }
+        const double ready = session.Seconds() + kReactionTime;
+        session.Until([&] { return Player::Find() || session.Seconds() >= ready; }, "a moment to pass");
+    }
+}
+
+}  // namespace
+
+void PlayCampaign(Session& session, std::ostream& out) {
+    session.Launch();
+    const auto count = static_cast<int>(LevelConfig::instance->levels.size());
+    for (int level = 0; level <= count; ++level) {
+        GoToNextLevel(session);
+        const LevelReport report = PilotLevel(session);
+        out << report.ToJson() << std::endl;
+        if (!report.won) throw Failure(fmt::format("{} was lost", report.name));
+        if (report.level != level) throw Failure(fmt::format("level {} came in the place of {}", report.level, level));
+    }
+}
+
+}  // namespace stone::playtest

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace stone::playtest {
+
+class Session;
+
+/// Launches the game and wins every level in turn, and then the first after the list has wrapped. Between levels it
+/// deals with the home screen as a player who watches no videos would, and buys the best weapon that it can afford.
+/// Writes a line of JSON for each level.
+void PlayCampaign(Session& session, std::ostream& out);
+
+}  // namespace stone::playtest
