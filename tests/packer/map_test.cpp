@@ -55,7 +55,7 @@ protected:
               children: {arm: {position: [0, 1], Gadget: {}}}
             twins: {Gadget: {}, Gadget 2: {}}
             beam: {map: {width: reach, anchor: [0.5, 0]}, Gadget: {reach: [1, 7]}}
-            ferry: {map: {path: stops, pathKey: at}, Gadget: {}})");
+            shuttle: {map: {path: stops, pathKey: at}, Gadget: {}})");
         fs::create_directories(m_folder);
         std::ofstream(m_folder / "tiles.tsx") << R"(<tileset>
             <tile id="0"><properties><property name="terrain" value="ground"/></properties></tile>
@@ -181,13 +181,13 @@ TEST_F(MapTest, PropsStandOnGroundClearOfObjectsTheSameEachTime) {
 }
 
 TEST_F(MapTest, PropertiesAndShapesFillFields) {
-    Object& level = OpenObjects(R"(<object name="a" class="gadget">)" +
-                                With({{"power", "3"}, {"arm/Gadget.reach", "[4, 5]"}}) + "</object>" +
-                                R"(<object name="b" type="beam" x="20" y="20" width="40" height="20" rotation="90"/>)" +
-                                R"(<object name="c" type="ferry" x="10" y="90"><polyline points="0,0 20,0 20,-30"/>)" +
-                                With({{"stops", "[{wait: 1}, {wait: 2}]"}}) + "</object>" +
-                                R"(<object x="50" y="50"><polyline points="0,0 -10,0"/>)" +
-                                With({{"parent", "c"}, {"field", "wayBack"}}) + "</object>");
+    Object& level = OpenObjects(
+        R"(<object name="a" class="gadget">)" + With({{"power", "3"}, {"arm/Gadget.reach", "[4, 5]"}}) + "</object>" +
+        R"(<object name="b" type="beam" x="20" y="20" width="40" height="20" rotation="90"/>)" +
+        R"(<object name="c" type="shuttle" x="10" y="90"><polyline points="0,0 20,0 20,-30"/>)" +
+        With({{"stops", "[{wait: 1}, {wait: 2}]"}}) + "</object>" +
+        R"(<object x="50" y="50"><polyline points="0,0 -10,0"/>)" + With({{"parent", "c"}, {"field", "wayBack"}}) +
+        "</object>");
 
     EXPECT_EQ(level.Child<Gadget>("a").power, 3);
     EXPECT_EQ(level.Child<Gadget>("a/arm").power, 0);
@@ -197,12 +197,12 @@ TEST_F(MapTest, PropertiesAndShapesFillFields) {
     EXPECT_TRUE(IsNear(level.Child("b").Position(), {0, 6}));
     EXPECT_EQ(level.Child("b").Rotation(), -90);
 
-    const auto& ferry = level.Child<Gadget>("c");
-    ASSERT_EQ(ferry.stops.size(), 3U);
-    EXPECT_EQ(ferry.stops[0].wait, 1);
-    EXPECT_EQ(ferry.stops[2].wait, 2);
-    EXPECT_EQ(ferry.stops[2].at, Vec2(3, 4));
-    EXPECT_THAT(ferry.wayBack, ElementsAre(Vec2(5, 5), Vec2(4, 5)));
+    const auto& shuttle = level.Child<Gadget>("c");
+    ASSERT_EQ(shuttle.stops.size(), 3U);
+    EXPECT_EQ(shuttle.stops[0].wait, 1);
+    EXPECT_EQ(shuttle.stops[2].wait, 2);
+    EXPECT_EQ(shuttle.stops[2].at, Vec2(3, 4));
+    EXPECT_THAT(shuttle.wayBack, ElementsAre(Vec2(5, 5), Vec2(4, 5)));
 }
 
 TEST_F(MapTest, NestedObjectsStayWhereTheyAreDrawn) {

@@ -42,7 +42,9 @@ void EngineTest::StartServices() {
 
 void EngineTest::Define(const std::string& kind, const std::string& yaml) {
     Data library;
-    library.Set(kind, packer::ParseYaml(yaml, "test"));
+    for (const auto& [name, entry] : library.Set(kind, packer::ParseYaml(yaml, "test")).Entries()) {
+        EXPECT_FALSE(Assets::Get().FindData(kind, name)) << "'" << name << "' is defined already, and that one holds";
+    }
     Assets::Get().Mount(std::move(library));
 }
 

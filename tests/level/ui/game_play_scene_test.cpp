@@ -147,12 +147,16 @@ TEST_F(CampaignDisplay, ATrialWeaponCountsDownAndCanBeKeptOnce) {
 
 TEST_F(CampaignDisplay, TheLevelPathLeadsToTheNextBossAndGrowsWhenItMust) {
     Begin();
-    LevelConfig::instance->levels = {"a", "b", "one-boss-1", "c", "d-bonus", "e-skin", "f", "two-boss-dragon"};
+    // The level being played becomes "a", the first of a chapter.
+    const int played = MainModel::GetMapLevel();
+    std::vector<std::string>& levels = LevelConfig::instance->levels;
+    levels.assign(played, "earlier-boss-2");
+    levels.insert(levels.end(), {"a", "b", "one-boss-1", "c", "d-bonus", "e-skin", "f", "two-boss-dragon"});
     GameController::Finish(Hero(), Hero());
     Play("wait 0.2");
     EXPECT_THAT(PathNodes(), ElementsAre("hud/node-current", "hud/node-ahead"));
 
-    MainModel::SaveMapLevel(4);
+    MainModel::SaveMapLevel(played + 4);
     Play("wait 0.9\nshot path.png");
     EXPECT_THAT(PathNodes(), ElementsAre("hud/node-done", "hud/node-current", "hud/node-ahead", "hud/node-ahead"));
     EXPECT_TRUE(Shown("nodes/node-skin"));
