@@ -21,10 +21,13 @@ constexpr double kLongestStayAtHome = 120;  ///< Seconds
 /// What the player taps on a popup, by preference: whatever is free, and then the way out. The treasure shows its way
 /// out only when the keys are spent.
 constexpr ButtonRole kPopupButtons[] = {
-    {"PopupDailyReward", "ClaimOnclick"}, {"PopupTreasure", "BackOnclick"},       {"PopupTreasure", "ItemOnclick"},
-    {"PopupBonusCoin", "ShootOnClick"},   {"PopupBonusCoin", "ClaimFreeOnClick"}, {"PopupBonusCoin", "NoThanksOnClick"},
-    {"PopupDailyReward", "CloseOnclick"}, {"PopupRateUs", "CloseOnclick"},        {"PopupWatchAds", "CloseOnclick"},
-    {"WeaponOffer", "NothankOnclick"},    {"WeaponOffer", "BackOnclick"},         {"PopupStore", "CloseOnclick"},
+    {"PopupDailyReward", "ClaimOnclick"},   {"PopupTreasure", "BackOnclick"},
+    {"PopupTreasure", "ItemOnclick"},       {"PopupBonusCoin", "ShootOnClick"},
+    {"PopupBonusCoin", "ClaimFreeOnClick"}, {"PopupBonusCoin", "NoThanksOnClick"},
+    {"PopupDailyReward", "CloseOnclick"},   {"PopupRateUs", "CloseOnclick"},
+    {"PopupWatchAds", "CloseOnclick"},      {"WeaponOffer", "NothankOnclick"},
+    {"WeaponOffer", "BackOnclick"},         {"PopupStore", "CloseOnclick"},
+    {"PopupLuckySpin", "CloseOnclick"},     {"PopupLuckySpin", "Close"},
 };
 constexpr ButtonRole kPlay[] = {{"MainScene", "PlayOnclick"}};
 constexpr ButtonRole kOpenStore[] = {{"MainScene", "ShopOnclick"}};

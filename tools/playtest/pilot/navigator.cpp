@@ -19,6 +19,7 @@ constexpr int kFramesASecond = 60;
 constexpr int kStepPatience = 60 * kFramesASecond;
 constexpr int kFightPatience = 300 * kFramesASecond;
 constexpr int kQuarryPatience = 2 * kFramesASecond;
+constexpr int kHuntPatience = 8 * kFramesASecond;
 constexpr float kShootingRange = 9;
 constexpr float kClearRadius = 16;
 constexpr float kArrival = 0.7f;
@@ -110,6 +111,9 @@ Wish Navigator::CurrentWish(const Player& player, const HeroModel& hero) {
     const ObjectBase* quarry = Quarry(player);
     if (step.type == Type::Clear) {
         const ObjectBase* foe = quarry ? quarry : Survivor(hero.feet);
+        // What keeps out of the line of fire has to be sought out.
+        m_framesWithoutQuarry = quarry || !foe || !foe->Owner().IsActive() ? 0 : m_framesWithoutQuarry + 1;
+        if (m_framesWithoutQuarry > kHuntPatience) return {.points = {foe->CenterPosition()}};
         return {.post = step.point,
                 .foe = foe && foe->Owner().IsActive() ? std::optional(foe->CenterPosition()) : std::nullopt};
     }

@@ -59,6 +59,7 @@ private:
     int m_quarryHealth = 0;
     int m_framesWithoutHit = 0;
     int m_framesSinceSeen = 0;
+    int m_framesWithoutQuarry = 0;
     Vec2 m_post;
 };
 
