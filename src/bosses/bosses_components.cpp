@@ -8,8 +8,10 @@
 #include "bosses/families/jumping_boss.h"
 #include "bosses/families/leaping_puncher.h"
 #include "bosses/families/overheating_boss.h"
+#include "bosses/families/ravager.h"
 #include "bosses/families/spike_hand_boss.h"
 #include "bosses/families/twin_gun_boss.h"
+#include "bosses/families/warden.h"
 #include "bosses/families/wither.h"
 #include "core/game_components.h"
 #include "engine/scene/schema.h"
@@ -27,6 +29,7 @@ void RegisterBossComponents(Registry& registry) {
     registry.Add<ObjectBossChallenge4, ObjectBossChallenge4Trail, ObjectBossChallenge4Dust, ObjectBossChallenge4Hand>();
     registry.Add<ObjectBoss5, ObjectBossChallenge5>();
     registry.Add<ObjectBossChallenge6>();
+    registry.Add<ObjectBossRavager, ObjectBossRavagerChallenge, ObjectBossWarden, ObjectBossWardenChallenge>();
     registry.Add<ObjectBossDragon, ObjectBossDragonChallenge, ObjectBossWither>();
 }
 
