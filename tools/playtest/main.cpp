@@ -45,6 +45,7 @@ int Main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataFolder, "Folder of the save; a temporary one by default");
     app.add_option("--shots", options.shotsFolder, "Folder for pictures; without it nothing is drawn");
     app.add_option("--every", options.shotInterval, "Seconds between the pilot's pictures");
+    app.add_option("--die-after", options.deathDelay, "Seconds after each checkpoint at which the hero dies, once");
     app.add_flag("--trace", options.trace, "The pilot tells what it does");
     const auto setSize = [&options](const std::string& text) {
         const std::optional<Vec2> size = ParseScreenSize(text);

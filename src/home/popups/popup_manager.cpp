@@ -71,23 +71,20 @@ void PopupManager::OnCreate() {
 }
 
 Object* PopupManager::PopupOf(PopupType type) const {
-    const auto withPanel = [](const Ref<Object>& popup) {
-        return popup && popup->Find("panel") ? popup.Get() : nullptr;
-    };
     switch (type) {
-        case PopupType::Store: return withPanel(m_store);
-        case PopupType::DailyReward: return withPanel(m_dailyReward);
-        case PopupType::LuckySpin: return withPanel(m_luckySpin);
-        case PopupType::BonusCoin: return withPanel(m_bonusCoin);
-        case PopupType::RateUs: return withPanel(m_rateUs);
-        case PopupType::UnlockSkin: return withPanel(m_unlockSkin);
-        case PopupType::Treasure: return withPanel(m_treasure);
-        case PopupType::Shop: return withPanel(m_shop);
-        case PopupType::WatchAds: return withPanel(m_watchAds);
-        case PopupType::Chest: return withPanel(m_chest);
-        case PopupType::SelectLevelChallenge: return withPanel(m_selectLevelChallenge);
-        case PopupType::ResultChallenge: return withPanel(m_resultChallenge);
-        case PopupType::TryWeapon: return withPanel(m_tryWeapon);
+        case PopupType::Store: return m_store.Get();
+        case PopupType::DailyReward: return m_dailyReward.Get();
+        case PopupType::LuckySpin: return m_luckySpin.Get();
+        case PopupType::BonusCoin: return m_bonusCoin.Get();
+        case PopupType::RateUs: return m_rateUs.Get();
+        case PopupType::UnlockSkin: return m_unlockSkin.Get();
+        case PopupType::Treasure: return m_treasure.Get();
+        case PopupType::Shop: return m_shop.Get();
+        case PopupType::WatchAds: return m_watchAds.Get();
+        case PopupType::Chest: return m_chest.Get();
+        case PopupType::SelectLevelChallenge: return m_selectLevelChallenge.Get();
+        case PopupType::ResultChallenge: return m_resultChallenge.Get();
+        case PopupType::TryWeapon: return m_tryWeapon.Get();
     }
     return nullptr;
 }

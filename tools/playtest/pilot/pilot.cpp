@@ -1,5 +1,6 @@
 #include "playtest/pilot/pilot.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -89,6 +90,7 @@ private:
             m_session.Shot(fmt::format("{}-{:03}.png", m_report.name, ++m_shots));
         }
 
+        if (m_options.deathDelay > 0) DieAfterCheckpoint();
         navigator.Steer(player);
         const bool mayTap = (!Session::HasControl() || MainModel::showingPopup) && Time::Frame() % kReactionFrames == 0;
         if (const Object* button = mayTap ? FindButton(kPanelButtons) : nullptr) {
@@ -98,12 +100,25 @@ private:
         }
     }
 
+    void DieAfterCheckpoint() {
+        const std::optional<Vec2>& checkpoint = MainModel::savePoint;
+        if (checkpoint && std::ranges::count(m_checkpoints, *checkpoint) == 0) {
+            m_checkpoints.push_back(*checkpoint);
+            m_deathTime = m_report.seconds + m_options.deathDelay;
+        }
+        if (!m_deathTime || m_report.seconds < *m_deathTime || !Session::HasControl()) return;
+        m_deathTime.reset();
+        GameController::UpdateHealth(-MainModel::S_MAX_HEALTH);
+    }
+
     Session& m_session;
     const SessionOptions& m_options;
     LevelReport m_report;
     std::optional<QuitGameReason> m_quit;
     int m_health = 0;
     int m_shots = 0;
+    std::vector<Vec2> m_checkpoints;
+    std::optional<double> m_deathTime;
 };
 
 }  // namespace
