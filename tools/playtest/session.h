@@ -42,7 +42,7 @@ struct SessionOptions {
     bool drawsEveryFrame = false;         ///< Builds each frame and loads its textures, but rasterises nothing.
     float shotInterval = 0;               ///< Seconds between the pilot's pictures; 0 for none.
     float deathDelay = 0;  ///< The hero is struck dead that many seconds after each new checkpoint; 0 for never.
-    bool trace = false;  ///< The pilot tells on the error stream where the hero is, and when it is hurt.
+    bool trace = false;    ///< The pilot tells on the error stream where the hero is, and when it is hurt.
 };
 
 /// The real game on a virtual clock, played by keys and touches alone. Operations throw a `Failure` that says why.
