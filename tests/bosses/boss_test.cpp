@@ -67,7 +67,7 @@ void PrintTo(const BossCase& row, std::ostream* stream) {
 
 TEST_P(EveryBoss, SleepsUntilWokenAndFightsOnlyAfterItsIntro) {
     const BossCase& row = GetParam();
-    Enter(row.name);
+    Enter(row.name, row.overrides);
     GameController::DoTrigger("gate", true);
     GameController::checkPointEvent.Raise(HeroAt());
     RunFor(4);
@@ -91,7 +91,7 @@ TEST_P(EveryBoss, SleepsUntilWokenAndFightsOnlyAfterItsIntro) {
 
 TEST_P(EveryBoss, GoesThroughEveryPhaseUnderFireAndHurtsTheHero) {
     const BossCase& row = GetParam();
-    Fight(row.name);
+    Fight(row.name, row.overrides);
     const auto expectUnderFire = [this](const std::vector<std::string>& phases, int times) {
         m_played.clear();
         const auto done = [&] {
@@ -114,7 +114,7 @@ TEST_P(EveryBoss, ARevivalInAnyPhaseLeavesOneCleanCycle) {
     const std::string& opener = row.reopener.empty() ? row.cycle.front() : row.reopener;
     for (const std::string& phase : row.cycle) {
         SCOPED_TRACE(phase);
-        Fight(row.name);
+        Fight(row.name, row.overrides);
         RunFor(0.4f);
         const int atRest = Hazards();
         ASSERT_TRUE(RunTo(phase));
@@ -143,7 +143,7 @@ TEST_P(EveryBoss, ARevivalInAnyPhaseLeavesOneCleanCycle) {
 
 TEST_P(EveryBoss, OnlyAChallengeBossRestsWhileTheHeroIsStopped) {
     const BossCase& row = GetParam();
-    Fight(row.name);
+    Fight(row.name, row.overrides);
     ASSERT_TRUE(RunTo(row.cycle.front()));
     GameController::StopPlayer();
     RunFor(8);
@@ -156,7 +156,7 @@ TEST_P(EveryBoss, DiesOnceInAnyPhaseWithItsReward) {
     const BossCase& row = GetParam();
     for (const std::string& phase : row.cycle) {
         SCOPED_TRACE(phase);
-        Fight(row.name);
+        Fight(row.name, row.overrides);
         int targets = 0;
         int magnets = 0;
         int kills = 0;

@@ -43,6 +43,7 @@ struct BossCase {
     std::vector<std::string> cycle;      ///< The animations of its phases at full health
     std::vector<std::string> wounded{};  ///< Those that it adds at a quarter of its health
     std::string reopener{};              ///< What a restarted cycle begins with, if not `cycle.front()`
+    std::string overrides{};             ///< As for `Enter`
 };
 
 void PrintTo(const BossCase& row, std::ostream* stream);

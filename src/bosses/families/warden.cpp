@@ -1,5 +1,8 @@
 #include "bosses/families/warden.h"
 
+#include <cmath>
+#include <utility>
+
 #include "bosses/attacks/ground_waves.h"
 #include "core/sound_manager.h"
 #include "enemies/projectiles/object_monster_bullet.h"
@@ -15,7 +18,8 @@ constexpr float kPauseAroundShot = 1;
 constexpr float kTurnMargin = 1;
 constexpr float kSlamDistance = 2.2f;
 constexpr float kAimShort = 0.4f;
-constexpr float kHighestAim = 10;  // Degrees over the level, to either side
+constexpr float kAimHeight = 0.9f;  // Over the hero's feet, or the floor would stop the shot
+constexpr float kHighestAim = 10;   // Degrees over the level, to either side
 
 }  // namespace
 
@@ -50,9 +54,9 @@ void Warden::OnHalt() {
 }
 
 Routine Warden::StartBoss() {
-    co_await IIdle(m_bossAwake ? kPauseBeforeOpeningSlam : kPauseAfterRestart);
-    if (m_bossAwake) co_await IAttack();
-    m_bossAwake = false;
+    const bool opens = std::exchange(m_bossAwake, false);
+    co_await IIdle(opens ? kPauseBeforeOpeningSlam : kPauseAfterRestart);
+    if (opens) co_await IAttack();
     for (;;) {
         co_await IRun();
         co_await IAttack();
@@ -99,7 +103,7 @@ Routine Warden::IBeamTarget() {
         const Vec2 muzzle = m_shootPoint->Position();
         const float angle = (HeroPosition() - muzzle).Angle();
         if (angle <= kHighestAim || angle >= 180 - kHighestAim) {
-            targetPos = HeroPosition() - Vec2{SideOfHero(kTurnMargin), 0} * kAimShort;
+            targetPos = HeroPosition() + Vec2{-kAimShort * static_cast<float>(SideOfHero(kTurnMargin)), kAimHeight};
             m_shootAimLine->points = {muzzle, *targetPos};
         }
         co_await NextFrame();
