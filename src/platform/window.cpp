@@ -10,6 +10,13 @@
 #include "platform/gl_painter.h"
 #include "platform/quiet_stderr.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the OpenGL driver loaded to the end. Once it is unloaded, all that its globals point to looks leaked.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace stone {
 namespace {
 
