@@ -57,6 +57,8 @@ watched=$!
 await "the display is up" test -s "$work/display"
 DISPLAY=:$(<"$work/display")
 export DISPLAY
+# Otherwise libdbus tries to start a desktop's message bus on this display, and leaks when it cannot.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # As on a machine without a sound card, whatever this one has.
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=alsa AUDIODEV=none-such \
