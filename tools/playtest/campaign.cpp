@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "core/main_model.h"
+#include "home/store/tab_store_coin_weapons.h"
 #include "level/hero/player.h"
 #include "level/level_config.h"
 #include "playtest/pilot/buttons.h"
@@ -38,7 +39,8 @@ const CoinWeaponConfig* AffordableUpgrade() {
     const auto inHand = std::ranges::find(weapons, MainModel::currentWeapon(), &CoinWeaponConfig::skin);
     const CoinWeaponConfig* upgrade = nullptr;
     for (auto each = inHand; each != weapons.end(); ++each) {
-        if (each != inHand && each->price <= MainModel::totalCoin) upgrade = &*each;
+        const bool forSale = std::ranges::count(TabStoreCoinWeapons::M_REWARD_SKINS, each->skin) == 0;
+        if (each != inHand && forSale && each->price <= MainModel::totalCoin) upgrade = &*each;
     }
     return upgrade;
 }

@@ -108,6 +108,10 @@ int Main(int argc, char** argv) {
             std::cout << BenchLevel(options, each) << std::endl;
     });
 
+    app.add_subcommand("crowd", "Measures the frames of a crowded scene")->callback([&] {
+        std::cout << BenchCrowd(options) << std::endl;
+    });
+
     std::string picture;
     CLI::App* survey = app.add_subcommand("survey", "Takes a picture of a whole level");
     survey->add_option("N", name, "A level's number, or a map's name")->required();
