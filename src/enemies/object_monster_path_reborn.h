@@ -33,6 +33,8 @@ struct SlimeSkinData {
 /// A slime that creeps along its path, goes after a hero who comes near, and splits when it dies.
 class ObjectMonsterPathReborn : public PathMonster {
 public:
+    ObjectMonsterPathReborn() { m_pathLoopType = Loop::Restart; }
+
     static void Describe(Schema<ObjectMonsterPathReborn>& schema);
 
     /// An index below 1 picks any skin.

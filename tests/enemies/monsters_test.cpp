@@ -1,5 +1,6 @@
 #include "enemies/flyers/object_monster_fly.h"
 #include "enemies/object_base.h"
+#include "enemies/projectiles/object_monster_fire_bullet.h"
 #include "objects/pickups/object_coin.h"
 #include "support/level_test.h"
 
@@ -101,6 +102,30 @@ TEST_F(Monsters, ARaiderWhoseAttackEndsDuringAHitWalksOn) {
     const float x = Named("foe").Position().x;
     RunFor(0.4f);
     EXPECT_GT(std::abs(Named("foe").Position().x - x), 0.2f);
+}
+
+TEST_F(Monsters, ABurstIsFiredToItsEndTowardsWhereTheHeroWas) {
+    Meet("extends: rifleman, position: [14, 0]");
+    const auto shots = [] {
+        auto all = World::Get().FindAll<ObjectMonsterFireBullet>();
+        std::erase_if(all, [](const Component* shot) { return !shot->Owner().IsActive(); });
+        return all;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !shots().empty(); }));
+    // Beyond the left end of its stretch, its patrol would turn it to the right.
+    Named("foe").SetPosition({11, 0});
+    Teleport({50, 0});
+    ASSERT_TRUE(RunUntil([&] { return shots().size() == 3; }));
+    EXPECT_LT(shots().back()->Position().x, Named("foe").Position().x);
+}
+
+TEST_F(Monsters, AGunmanWhoIsHitWhileItRestsRunsAtTheHero) {
+    Meet("extends: gunman, position: [14, 0], ObjectStick2: {m_timeShoot: 9}");
+    ASSERT_TRUE(RunUntil([] { return Health() < 100; }));
+    const float x = Named("foe").Position().x;
+    Named<ObjectBase>("foe").Hurt(1, false, 0);
+    RunFor(1);
+    EXPECT_LT(Named("foe").Position().x, x - 1);
 }
 
 TEST_F(Monsters, ASpiderUnderFireKeepsItsCycle) {

@@ -50,6 +50,8 @@ private:
 /// Leaves its path at the first sight of the hero, and homes on it through walls.
 class ObjectMonsterFly2 : public PathMonster {
 public:
+    ObjectMonsterFly2() { m_pathLoopType = Loop::Restart; }
+
     static void Describe(Schema<ObjectMonsterFly2>& schema);
 
     void Follow(Player& player);

@@ -32,7 +32,9 @@ void Guard::LayOut(BoxCollider& box, float range) const {
 void Guard::OnStart() {
     Listen(spine->completeEvent, [this](const TrackEntry& entry) {
         if (entry.Track() == kAttackTrack) spine->Clear(kAttackTrack);
-        if (entry.Name() == "hit" && m_state == State::Run) Idle();
+        if (entry.Name() != "hit") return;
+        Idle();
+        m_recovering = true;
     });
     // One that grows in beside the hero is at it before it starts.
     if (m_state != State::Idle) return;
@@ -42,7 +44,7 @@ void Guard::OnStart() {
 
 void Guard::OnUpdate() {
     if (IsBelowLevel(Position())) Perish();
-    if (m_state == State::Idle && CanPatrol()) Patrol();
+    if (m_state == State::Idle && !m_recovering && CanPatrol()) Patrol();
 }
 
 void Guard::Idle() {
@@ -55,7 +57,9 @@ void Guard::Idle() {
 }
 
 void Guard::Turn(int direction) {
-    if (!isDead()) Face(direction);
+    if (isDead()) return;
+    m_direction = direction;
+    Face(direction);
 }
 
 void Guard::Move(int direction) {
@@ -67,6 +71,7 @@ void Guard::Move(int direction) {
 
 TrackEntry Guard::BeginAttack(std::string_view animation) {
     m_state = State::Attack;
+    Face(m_direction);
     Stand();
     return spine->Play(animation, kOnce, kAttackTrack);
 }

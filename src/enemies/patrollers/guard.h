@@ -42,8 +42,12 @@ protected:
 
 private:
     void OnAuthor() override;
+    void OnStep() override { m_recovering = false; }
     void LayOut(BoxCollider& box, float range) const;
 
+    int m_direction = 1;  ///< Where it last saw the hero. The patrol may have turned it since.
+    /// After a hit, its vision box gets a physics step before the patrol may turn its back on the hero.
+    bool m_recovering = false;
     float m_rangeFollow = 5;
     float m_rangeAttack = 2;
     Ref<BoxCollider> m_boxFollow;

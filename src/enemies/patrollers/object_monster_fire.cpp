@@ -62,20 +62,22 @@ void ObjectMonsterFire::OnVisionTriggerExit(Collider& other) {
     if (!Notices(other)) return;
     m_active = false;
     // An attack that has begun is carried through.
-    if (m_lockHurt) return;
+    if (m_attacking) return;
     m_scheduleShoot.Stop();
     Idle(false);
 }
 
 Routine ObjectMonsterFire::IShoot() {
     while (m_active) {
+        m_lockHurt = false;
         Idle(true);
         co_await Seconds(m_timeShoot);
-        m_lockHurt = true;
+        // The lock outlasts the attack: it holds until the monster next takes aim.
+        m_lockHurt = m_attacking = true;
         if (m_player) Face(DirectionTo(m_player->Position()));
         co_await spine->Play("attack_1").OnEvent("attack", this, &ObjectMonsterFire::Shoot);
         // A hit during the attack has cut any reaction short without ending it.
-        m_lockHurt = m_hurting = false;
+        m_attacking = m_hurting = false;
         DoResumeSpeed();
     }
     Idle(false);

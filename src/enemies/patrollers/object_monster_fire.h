@@ -7,6 +7,8 @@ namespace stone {
 /// Stands and spits at the hero, straight or in an arc, for as long as it can see it.
 class ObjectMonsterFire : public Patroller {
 public:
+    ObjectMonsterFire() { m_rangeMoveAuto = 0; }
+
     static void Describe(Schema<ObjectMonsterFire>& schema);
 
 private:
@@ -30,6 +32,7 @@ private:
 
     bool m_active = false;  ///< The hero is in view.
     bool m_moving = false;
+    bool m_attacking = false;
     Ref<Object> m_player;
     RoutineHandle m_scheduleShoot;
 };

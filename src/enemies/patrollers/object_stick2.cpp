@@ -3,6 +3,7 @@
 #include "core/sound_manager.h"
 #include "enemies/projectiles/object_monster_fire_bullet.h"
 #include "engine/animation/figure.h"
+#include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/schema.h"
@@ -44,13 +45,14 @@ void ObjectStick2::SetInRange(const Collider& other, bool inRange) {
 
 Routine ObjectStick2::ScheduleShoot() {
     while (m_inRange) {
-        for (int shot = 0; shot < m_multipleBullet; ++shot) {
+        for (int shot = 1; shot <= m_multipleBullet; ++shot) {
             const TrackEntry recoil = BeginAttack("fight_1_mix");
             Shoot();
-            co_await recoil;
+            if (shot < m_multipleBullet) co_await recoil;
         }
-        if (!m_inRange) Idle();
         co_await Seconds(m_timeShoot);
+        // One that has lost the hero keeps its stand until it sees the hero again.
+        if (m_state == State::Attack) m_state = State::Idle;
     }
 }
 
@@ -58,6 +60,11 @@ void ObjectStick2::Shoot() const {
     SoundManager::PlaySound3D(m_multipleBullet > 1 ? "ak47_shot" : "pistol_shot", kFightHearing, false,
                               m_shootPoint->Position());
     ObjectMonsterFireBullet::Fire(*m_bullet, *this, m_healthReduce, m_bulletSpeed);
+}
+
+void ObjectStick2::DOSlowSpeed() {
+    if (!isDead()) log::Info("slow speed");
+    Guard::DOSlowSpeed();
 }
 
 void ObjectStick2::Dead() {

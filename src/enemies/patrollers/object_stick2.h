@@ -19,8 +19,10 @@ public:
 private:
     std::string_view ChaseAnimation() const override { return "run"; }
     void OnCollisionEnter(const Collision& collision) override;
+    void DOSlowSpeed() override;
 
-    /// A burst that has begun is fired to its end, and is always followed by the whole rest.
+    /// A burst that has begun is fired to its end, and is always followed by the whole rest, counted from its last
+    /// shot.
     Routine ScheduleShoot();
     void Shoot() const;
 
