@@ -69,10 +69,11 @@ void ReportWrongKind(std::string_view key, std::string_view text) {
     log::Warning("The remote value '{}' is ignored: '{}' is of the wrong kind", key, text);
 }
 
-std::optional<bool> ParseSwitch(std::string_view text) {
+/// As 1 or 0.
+std::optional<std::int64_t> ParseSwitch(std::string_view text) {
     const std::string word = LowerCase(std::string(TrimText(text)));
-    if (word == "true" || word == "1" || word == "yes" || word == "on") return true;
-    if (word == "false" || word == "0" || word == "no" || word == "off") return false;
+    if (word == "true" || word == "1" || word == "yes" || word == "on") return 1;
+    if (word == "false" || word == "0" || word == "no" || word == "off") return 0;
     return std::nullopt;
 }
 
