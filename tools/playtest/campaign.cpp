@@ -22,13 +22,10 @@ constexpr double kLongestStayAtHome = 120;  ///< Seconds
 /// What the player taps on a popup, by preference: whatever is free, and then the way out. The treasure shows its way
 /// out only when the keys are spent.
 constexpr ButtonRole kPopupButtons[] = {
-    {"PopupDailyReward", "ClaimOnclick"},   {"PopupTreasure", "BackOnclick"},
-    {"PopupTreasure", "ItemOnclick"},       {"PopupBonusCoin", "ShootOnClick"},
-    {"PopupBonusCoin", "ClaimFreeOnClick"}, {"PopupBonusCoin", "NoThanksOnClick"},
-    {"PopupDailyReward", "CloseOnclick"},   {"PopupRateUs", "CloseOnclick"},
-    {"PopupWatchAds", "CloseOnclick"},      {"WeaponOffer", "NothankOnclick"},
-    {"WeaponOffer", "BackOnclick"},         {"PopupStore", "CloseOnclick"},
-    {"PopupLuckySpin", "CloseOnclick"},     {"PopupLuckySpin", "Close"},
+    {"PopupDailyReward", "ClaimOnclick"}, {"PopupTreasure", "BackOnclick"}, {"PopupTreasure", "ItemOnclick"},
+    {"PopupDailyReward", "CloseOnclick"}, {"PopupRateUs", "CloseOnclick"},  {"PopupWatchAds", "CloseOnclick"},
+    {"WeaponOffer", "NothankOnclick"},    {"WeaponOffer", "BackOnclick"},   {"PopupStore", "CloseOnclick"},
+    {"PopupLuckySpin", "CloseOnclick"},
 };
 constexpr ButtonRole kPlay[] = {{"MainScene", "PlayOnclick"}};
 constexpr ButtonRole kOpenStore[] = {{"MainScene", "ShopOnclick"}};
@@ -39,7 +36,7 @@ const CoinWeaponConfig* AffordableUpgrade() {
     const auto inHand = std::ranges::find(weapons, MainModel::currentWeapon(), &CoinWeaponConfig::skin);
     const CoinWeaponConfig* upgrade = nullptr;
     for (auto each = inHand; each != weapons.end(); ++each) {
-        const bool forSale = std::ranges::count(TabStoreCoinWeapons::M_REWARD_SKINS, each->skin) == 0;
+        const bool forSale = !TabStoreCoinWeapons::IsReward(each->skin);
         if (each != inHand && forSale && each->price <= MainModel::totalCoin) upgrade = &*each;
     }
     return upgrade;

@@ -14,13 +14,9 @@
 
 namespace stone {
 
-namespace {
-
-bool IsReward(int weapon) {
-    return std::ranges::count(TabStoreCoinWeapons::M_REWARD_SKINS, weapon) > 0;
+bool TabStoreCoinWeapons::IsReward(int weapon) {
+    return std::ranges::count(M_REWARD_SKINS, weapon) > 0;
 }
-
-}  // namespace
 
 void TabStoreCoinWeapons::Describe(Schema<TabStoreCoinWeapons>& schema) {
     schema.Extends<StoreTab>();

@@ -13,6 +13,7 @@ class TabStoreCoinWeapons final : public StoreTab {
 public:
     /// Not for sale: the daily reward gives them.
     static constexpr std::array M_REWARD_SKINS{4, 5};
+    static bool IsReward(int weapon);
 
     static void Describe(Schema<TabStoreCoinWeapons>& schema);
 
