@@ -42,7 +42,7 @@ TEST_F(HandBossTest, TheSpikeHandComesFromTheFloorUnderTheHeroAndLeavesTimeToSte
     }
 }
 
-TEST_F(HandBossTest, TheDelayedHandComesOnItsMarkWhereTheHeroStoodASecondEarlier) {
+TEST_F(HandBossTest, TheDelayedHandComesWhereTheHeroStoodASecondEarlier) {
     struct Case {
         float movesAt;  ///< Seconds into the strike, whose hand comes at 2.6
         Vec2 to;
@@ -56,10 +56,7 @@ TEST_F(HandBossTest, TheDelayedHandComesOnItsMarkWhereTheHeroStoodASecondEarlier
         ASSERT_TRUE(RunTo("attack_1"));
         RunFor(row.movesAt);
         Teleport(row.to);
-        RunFor(2 - row.movesAt);
-        EXPECT_TRUE(Named("boss/warning").IsActive());
-        EXPECT_NEAR(Named("boss/warning").Position().x, row.handX, 0.05f);
-        RunFor(0.75f);
+        RunFor(2.75f - row.movesAt);
         ASSERT_TRUE(Hand());
         EXPECT_TRUE(IsNear(*Hand(), {row.handX, 0}, 0.05f));
         EXPECT_EQ(m_lostHealth > 0, row.hurt);

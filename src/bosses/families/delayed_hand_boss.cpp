@@ -1,7 +1,5 @@
 #include "bosses/families/delayed_hand_boss.h"
 
-#include <algorithm>
-
 #include "bosses/attacks/ground_hands.h"
 #include "core/sound_manager.h"
 #include "engine/base/time.h"
@@ -11,28 +9,11 @@
 namespace stone {
 namespace {
 
-constexpr std::string_view ANIM_ATTACK_1 = "attack_1";
-constexpr std::string_view ANIM_ATTACK_2 = "attack_2";
-constexpr std::string_view ANIM_ATTACK_3 = "attack_3";
-constexpr std::string_view ANIM_HIT = "hit";
-
-constexpr float kOpeningTime = 2;
 constexpr float kWindUpTime = 2.5f;
 constexpr float kHandDelay = 0.1f;
 constexpr float kMemoryTime = 1;
 
 }  // namespace
-
-void DelayedHandBoss::Describe(Schema<DelayedHandBoss>& schema) {
-    schema.Extends<Boss>();
-    schema.Field("m_hands", &DelayedHandBoss::m_hands).Required();
-    schema.Field("m_warning", &DelayedHandBoss::m_warning).Required();
-}
-
-void DelayedHandBoss::OnCreate() {
-    Boss::OnCreate();
-    m_animHurt = ANIM_HIT;
-}
 
 void DelayedHandBoss::OnUpdate() {
     if (isStop() || !player) return;
@@ -50,14 +31,8 @@ void DelayedHandBoss::OnHit() {
     if (m_state != State::Attack && !isStop()) Flinch();
 }
 
-void DelayedHandBoss::OnHalt() {
-    m_state = State::Idle;
-    m_warning->SetActive(false);
-}
-
 Routine DelayedHandBoss::StartBoss() {
-    Rest(animIdle);
-    co_await Seconds(kOpeningTime);
+    co_await IOpening();
     for (;;) {
         co_await Attack();
         co_await StartStun();
@@ -68,7 +43,6 @@ Routine DelayedHandBoss::Attack() {
     m_state = State::Attack;
     for (const std::string_view strike : {ANIM_ATTACK_1, ANIM_ATTACK_3, ANIM_ATTACK_2}) {
         spine->Play(strike);
-        Start(IWarn());
         co_await Seconds(kWindUpTime);
         SoundManager::PlaySound("boss_landing");
         GameController::ShakeCamera();
@@ -79,22 +53,8 @@ Routine DelayedHandBoss::Attack() {
 
 Routine DelayedHandBoss::EffectAttack() {
     co_await Seconds(kHandDelay);
+    // Before the hero has first stood on the ground there is no place for the hand.
     if (!m_playerPos.empty()) m_hands->Erupt(m_playerPos.front().pos);
-}
-
-Routine DelayedHandBoss::IWarn() {
-    co_await Seconds(kWindUpTime + kHandDelay - kMemoryTime);
-    // The first footing from now on is the record that will be the oldest when the hand comes.
-    const float start = Time::Now();
-    while (Time::Now() < start + kMemoryTime) {
-        if (!m_playerPos.empty()) {
-            const auto footing = std::ranges::lower_bound(m_playerPos, start, {}, &PlayerPos::time);
-            m_warning->SetPosition(footing == m_playerPos.end() ? m_playerPos.back().pos : footing->pos);
-            m_warning->SetActive(true);
-        }
-        co_await NextFrame();
-    }
-    m_warning->SetActive(false);
 }
 
 Routine DelayedHandBoss::StartStun() {

@@ -8,26 +8,10 @@
 namespace stone {
 namespace {
 
-constexpr std::string_view ANIM_ATTACK_1 = "attack_1";
-constexpr std::string_view ANIM_ATTACK_2 = "attack_2";
-constexpr std::string_view ANIM_ATTACK_3 = "attack_3";
-constexpr std::string_view ANIM_HIT = "hit";
-
-constexpr float kOpeningTime = 2;
 constexpr float kHandDelay = 0.8f;
 constexpr float kChallengeLift = 0.25f;
 
 }  // namespace
-
-void SpikeHandBoss::Describe(Schema<SpikeHandBoss>& schema) {
-    schema.Extends<Boss>();
-    schema.Field("m_hands", &SpikeHandBoss::m_hands).Required();
-}
-
-void SpikeHandBoss::OnCreate() {
-    Boss::OnCreate();
-    m_animHurt = ANIM_HIT;
-}
 
 void SpikeHandBoss::OnUpdate() {
     if (!isStop() && m_state == State::Idle) FaceHero(0);
@@ -43,8 +27,7 @@ Routine SpikeHandBoss::WaitingPlayerGround(float lift) {
 }
 
 Routine SpikeHandBoss::StartBoss() {
-    Rest(animIdle);
-    co_await Seconds(kOpeningTime);
+    co_await IOpening();
     m_state = State::Attack;
     for (;;) {
         co_await Attack1();
