@@ -80,7 +80,9 @@ void LeapingPuncher::OnHalt() {
 }
 
 Routine LeapingPuncher::StartBoss() {
-    Rest(animIdle);
+    m_state = State::Idle;
+    // Not looped: the figure settles into its last pose for the rest of the opening.
+    spine->Play(animIdle);
     co_await Seconds(kOpeningTime);
     for (;;) {
         co_await WaitingJump();
