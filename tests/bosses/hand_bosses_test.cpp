@@ -63,6 +63,23 @@ TEST_F(HandBossTest, TheDelayedHandComesWhereTheHeroStoodASecondEarlier) {
     }
 }
 
+TEST_F(HandBossTest, OnlyTheDelayedHandFlinchesInItsStunAndNeitherDoesInItsStrikes) {
+    for (const auto& [boss, flinchesInStun] : {std::pair{"boss-2", false}, {"boss-3", true}}) {
+        SCOPED_TRACE(boss);
+        Fight(boss);
+        for (const auto& [phase, flinches] : {std::pair{"idle", true}, {"attack_1", false}, {"stun", flinchesInStun}}) {
+            SCOPED_TRACE(phase);
+            ASSERT_TRUE(phase == std::string("idle") || RunTo(phase));
+            RunFor(0.1f);
+            m_played.clear();
+            TheBoss().Hurt(1, false, 0);
+            RunFor(0.8f);
+            EXPECT_EQ(Played("hit"), flinches ? 1 : 0);
+            EXPECT_EQ(m_played.empty() ? phase : m_played.back(), phase);
+        }
+    }
+}
+
 TEST_F(HandBossTest, NoHandSurvivesARevivalOrItsBoss) {
     for (const char* boss : {"boss-2", "challenge-boss-3"}) {
         SCOPED_TRACE(boss);
