@@ -11,7 +11,9 @@ TEST_F(BossTest, TheJumperClosesInByFiveUnitsALeapAndIsStunnedAfterThree) {
     Fight("boss-1");
     for (const float x : {16.5f, 11.5f, 9.5f}) {
         ASSERT_TRUE(RunTo("attack_3_1"));
+        TheBoss().Hurt(1, false, 0);
         RunFor(1.1f);
+        EXPECT_EQ(Played("hit"), 0) << "in mid-leap";
         EXPECT_TRUE(IsNear(TheBoss().Position(), {x, 0}, 0.05f));
     }
     EXPECT_EQ(Played("stun"), 1);
