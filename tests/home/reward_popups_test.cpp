@@ -162,6 +162,19 @@ TEST_F(Rewards, TheTreasureHoldsItsWeaponBackAndLetsGoWhenKeysAreLeftOver) {
     EXPECT_EQ(std::ranges::count_if(MainModel::storeConfig.premium_weapons_id, Owns), 1);
 }
 
+TEST_F(Rewards, TheFirstThreeChestsOfEveryShowingHoldOnlyCoinsAndHearts) {
+    GoHome();
+    // Without the hold-back a third of these showings would give the weapon.
+    for (int showing = 0; showing < 10; ++showing) {
+        MainController::UpdateKeyTreasure(3);
+        Open(PopupType::Treasure);
+        OpenChests(1, 3);
+        Play("tap treasure/close\nuntil hidden treasure");
+    }
+    EXPECT_EQ(MainModel::unlockWeapons, std::vector{1});
+    EXPECT_EQ(MainModel::keyQuantity, 0);
+}
+
 TEST_F(Rewards, TheSpecialOfferGivesItsCoinsOnceAndSellsHeartsOnlyForTheirPrice) {
     GoHome();
     Open(PopupType::Shop);
