@@ -187,9 +187,13 @@ TEST_F(Home, TheOtherLayoutHasItsOwnDotsAndGoingOfflineStopsTheScreen) {
     m_session.Machine().reachable = false;
     Play("until shown no-internet\nwait 0.5\nshot offline.png");
     EXPECT_EQ(Time::Scale(), 0);
+    MainController::ShowNotice(GameConstant::MESSAGE_NO_ADS);
+    Play("wait 1.5");
+    EXPECT_FALSE(IsShown("notice-banner")) << "the notice waits with the screen";
     m_session.Machine().reachable = true;
     Play("until hidden no-internet");
     EXPECT_EQ(Time::Scale(), 1);
+    Play("until shown notice-banner\nuntil hidden notice-banner");
 }
 
 TEST_F(Home, TheHeroHoldsThePagedWeaponAndShowsOffNowAndThen) {

@@ -3,6 +3,7 @@
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "engine/animation/clip_player.h"
+#include "engine/base/time.h"
 #include "support/engine_test.h"
 
 namespace stone {
@@ -86,6 +87,33 @@ TEST_F(Popups, TheWeaponOfferHoldsTheGameUntilItIsAskedToClose) {
     EXPECT_TRUE(MainModel::paused);
     EXPECT_TRUE(IsNear(root->Child("try/panel").LocalScale(), {1, 1}));
     MainController::ClosePopup(TryWeapon);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(MainModel::paused);
+}
+
+TEST_F(Popups, TheWeaponOfferOverlapsOtherPausesAndEndsWithItsScene) {
+    for (const bool offerEndsFirst : {true, false}) {
+        SCOPED_TRACE(offerEndsFirst);
+        std::optional<TimeWarp> slowMotion(0.5f);
+        MainController::OpenPopup(TryWeapon);
+        RunFor(0.3f);
+        EXPECT_EQ(Time::Scale(), 0);
+        if (offerEndsFirst) {
+            MainController::ClosePopup(TryWeapon);
+            EXPECT_EQ(Time::Scale(), 0.5f) << "the slow motion goes on";
+            slowMotion.reset();
+        } else {
+            slowMotion.reset();
+            EXPECT_EQ(Time::Scale(), 0) << "the offer still holds the game";
+            MainController::ClosePopup(TryWeapon);
+        }
+        EXPECT_EQ(Time::Scale(), 1);
+        RunFor(0.3f);
+    }
+
+    // The level is left while the offer is up.
+    MainController::OpenPopup(TryWeapon);
+    DestroyNow(root);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(MainModel::paused);
 }

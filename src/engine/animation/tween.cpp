@@ -180,6 +180,12 @@ Tween ShakePosition(ObjectArg object, float duration, Vec2 strength, int vibrato
     });
 }
 
+Tween ShakeScale(ObjectArg object, float duration, Vec2 strength, int vibrato) {
+    return Wobble(*object, kScale, duration, [=, rate = static_cast<float>(vibrato)](float t) {
+        return strength * Vec2{Swing(t, duration, rate), Swing(t, duration, rate * 1.4f)};
+    });
+}
+
 Tween ShakeRotation(ObjectArg object, float duration, float degrees, int vibrato) {
     const auto begin = [=, &shaken = *object]() -> Apply {
         return [=, &shaken, added = 0.0f](float t) mutable {

@@ -128,6 +128,7 @@ Tween LocalJump(ObjectArg object, Vec2 end, float height, int jumps, float durat
 // Shakes and punches fade out and end where they began. `vibrato` is swings a second.
 Tween ShakePosition(ObjectArg object, float duration, Vec2 strength, int vibrato = 10);
 Tween ShakeRotation(ObjectArg object, float duration, float degrees, int vibrato = 10);
+Tween ShakeScale(ObjectArg object, float duration, Vec2 strength, int vibrato = 10);
 Tween PunchPosition(ObjectArg object, Vec2 punch, float duration, int vibrato = 10);
 Tween PunchScale(ObjectArg object, Vec2 punch, float duration, int vibrato = 10);
 

@@ -4,7 +4,6 @@
 #include "core/main_model.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
-#include "engine/base/time.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
@@ -20,11 +19,6 @@ bool OpensAtOnce(PopupType type) {
 
 bool ClosesAtOnce(PopupType type) {
     return type == PopupType::BonusCoin || type == PopupType::LuckySpin;
-}
-
-void PauseGame(bool paused) {
-    Time::SetScale(paused ? 0 : 1);
-    MainModel::paused = paused;
 }
 
 void ShowOnTop(Object& popup) {
@@ -68,6 +62,11 @@ void PopupManager::OnAuthor() {
 void PopupManager::OnCreate() {
     Listen(MainController::openPopupEvent, &PopupManager::OnOpenPopup);
     Listen(MainController::closePopupEvent, &PopupManager::ClosePopup);
+}
+
+void PopupManager::OnDestroy() {
+    // A scene left under the weapon offer does not pass its pause on.
+    if (m_standstill) PauseGame(false);
 }
 
 Object* PopupManager::PopupOf(PopupType type) const {
@@ -154,6 +153,16 @@ Routine PopupManager::IProceedAfterIgnoring() {
     // The home screen hides its main panel at every request, and may hear this one after the manager does.
     co_await NextFrame();
     if (!m_luckySpin || !m_luckySpin->IsActiveSelf()) Proceed();
+}
+
+void PopupManager::PauseGame(bool paused) {
+    // Held, not set, so that a pause panel or a slow motion under the offer outlasts it.
+    if (paused) {
+        m_standstill.emplace(0);
+    } else {
+        m_standstill.reset();
+    }
+    MainModel::paused = paused;
 }
 
 void PopupManager::AdvanceCheat(int from) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "core/game_enums.h"
+#include "engine/base/time.h"
 #include "engine/scene/component.h"
 
 namespace stone {
@@ -26,6 +28,7 @@ private:
 
     void OnAuthor() override;
     void OnCreate() override;
+    void OnDestroy() override;
     void OnOpenPopup(PopupType type);
     void OpenPopup(PopupType type);
     void ClosePopup(PopupType type);
@@ -36,6 +39,8 @@ private:
     /// Null where this scene has no such popup.
     Object* PopupOf(PopupType type) const;
     void AdvanceCheat(int from);
+    /// Stops game time while the weapon offer is up.
+    void PauseGame(bool paused);
 
     Ref<Object> m_store;
     Ref<Object> m_dailyReward;
@@ -57,6 +62,7 @@ private:
     std::vector<const Object*> m_prev;
     int m_cheatCounter = -1;  ///< The last tap of the sequence, from 0.
     RoutineHandle m_cheatReset;
+    std::optional<TimeWarp> m_standstill;
 };
 
 }  // namespace stone

@@ -25,6 +25,9 @@ namespace stone {
 namespace {
 
 constexpr float kSquashSeconds = 0.1f;
+constexpr float kShakeSeconds = 0.2f;
+/// Ten swings in the shake's length.
+constexpr int kShakeSwings = 50;
 
 void Steady(Object& place) {
     tween::Kill(place);
@@ -127,7 +130,7 @@ void ThemeUI::ItemOnclick(Button& button) {
     Object& place = m_decoObjects->Child(slot.Name());
     Steady(place);
     DrawPlace(slot);
-    tween::PunchScale(place, {0.15f, 0.15f}, 0.2f);
+    tween::ShakeScale(place, kShakeSeconds, {1, 1}, kShakeSwings);
 }
 
 void ThemeUI::ItemDetailOnclick(Button& cell) {

@@ -15,6 +15,7 @@ constexpr float kStaySeconds = 2;
 
 void NoticeBanner::Describe(Schema<NoticeBanner>& schema) {
     schema.Field("m_text", &NoticeBanner::m_text).Required();
+    schema.Field("m_scaledTime", &NoticeBanner::m_scaledTime);
 }
 
 void NoticeBanner::OnCreate() {
@@ -31,8 +32,8 @@ Routine NoticeBanner::ISlide() {
     auto& rect = Owner().Require<RectTransform>();
     tween::Kill(Owner());
     rect.SetAnchoredPosition(m_startPosNoVideo);
-    co_await tween::AnchoredMoveY(rect, m_startPosNoVideo.y - kDrop, kSlideSeconds).RealTime();
-    co_await tween::AnchoredMoveY(rect, m_startPosNoVideo.y, kSlideSeconds).Delay(kStaySeconds).RealTime();
+    co_await tween::AnchoredMoveY(rect, m_startPosNoVideo.y - kDrop, kSlideSeconds).RealTime(!m_scaledTime);
+    co_await tween::AnchoredMoveY(rect, m_startPosNoVideo.y, kSlideSeconds).Delay(kStaySeconds).RealTime(!m_scaledTime);
     SetActive(false);
 }
 

@@ -9,7 +9,7 @@ namespace stone {
 class Label;
 
 /// A message that slides down from above the screen for two seconds. It runs on real time, since a paused game has
-/// things to say too.
+/// things to say too, unless it is told to stand still with the game.
 class NoticeBanner : public Component {
 public:
     static void Describe(Schema<NoticeBanner>& schema);
@@ -22,6 +22,7 @@ private:
     Routine ISlide();
 
     Ref<Label> m_text;
+    bool m_scaledTime = false;
     Vec2 m_startPosNoVideo;
     RoutineHandle m_slide;
 };

@@ -92,12 +92,15 @@ TEST_F(TweenTest, PathsStartWhereTheObjectIsAndKeepAConstantPace) {
 TEST_F(TweenTest, OverlappingShakesEndWhereTheyBegan) {
     tween::ShakeRotation(m_object, 0.2f, 5, 30);
     tween::ShakePosition(m_object, 0.3f, {1, 1});
+    tween::ShakeScale(m_object, 0.2f, {1, 1}, 50);
     RunFor(0.05f);
     EXPECT_NE(m_object.Position(), Vec2());
+    EXPECT_FALSE(IsNear(m_object.LocalScale(), {1, 1}));
     tween::ShakeRotation(m_object, 0.2f, 5, 30);
     RunFor(0.5f);
     EXPECT_NEAR(m_object.Rotation(), 0, 1e-4);
     EXPECT_TRUE(IsNear(m_object.Position(), {}));
+    EXPECT_TRUE(IsNear(m_object.LocalScale(), {1, 1}));
 }
 
 TEST(EaseTest, EveryCurveIsContinuousFromZeroToOne) {
