@@ -1,3 +1,4 @@
+#include "bosses/attacks/bomb_bursts.h"
 #include "bosses/boss_test.h"
 
 namespace stone {
@@ -36,6 +37,17 @@ TEST_F(BossTest, OverheatingEndsAFlightAtTheNextWallAndIsShownOnce) {
     ASSERT_TRUE(RunTo("stun_overheated"));
     EXPECT_NEAR(TheBoss().Position().x, 28, 0.15f);
     EXPECT_EQ(Played("idle_tranf_overheated"), 1);
+}
+
+TEST_F(BossTest, TheFliersBombsBurstOnTheFloorHarmlesslyAndOnTheHeroForTheBossDamage) {
+    Enter(kGunner, "RigidBody: {gravityScale: 0}");
+    TheBoss().Owner().SetPosition({15, 8});
+    Named<BombBursts>("boss").Begin();
+    RunFor(1.5f);
+    EXPECT_EQ(m_lostHealth, 0);
+    Teleport({15, 0});
+    ASSERT_TRUE(RunUntil([this] { return m_lostHealth > 0; }, 2));
+    EXPECT_EQ(m_lostHealth, TheBoss().bossDamage);
 }
 
 TEST_F(BossTest, TheLaserHitsAStandingHeroOnceMissesAJumpingOneAndEndsWithTheCycle) {

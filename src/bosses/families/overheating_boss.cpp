@@ -5,8 +5,10 @@
 #include "core/sound_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/time.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/world.h"
 
 namespace stone {
 namespace {
@@ -26,6 +28,7 @@ constexpr float kPauseBetweenVolleys = 1;
 constexpr float kOpenLaserLength = 1000;  // With no wall ahead
 constexpr float kLaserTime = 0.1f;
 constexpr float kLaserHearingDistance = 50;
+constexpr float kBombHearingDistance = 50;
 
 }  // namespace
 
@@ -43,6 +46,8 @@ void OverheatingBoss::Describe(Schema<OverheatingBoss>& schema) {
     schema.Field("m_waves", &OverheatingBoss::m_waves).Required();
     schema.Field("m_playerLayer", &OverheatingBoss::m_playerLayer);
     schema.Field("m_audioLaser", &OverheatingBoss::m_audioLaser).Required();
+    schema.Field("m_audioExplode", &OverheatingBoss::m_audioExplode).Required();
+    schema.Handler("OnBoomCollisionEnter", &OverheatingBoss::OnBoomCollisionEnter);
 }
 
 void OverheatingBoss::Init() {
@@ -63,6 +68,16 @@ void OverheatingBoss::OnUpdate() {
 
 void OverheatingBoss::OnCollisionEnter(const Collision& collision) {
     if (!isDead()) ShoveHero(collision);
+}
+
+void OverheatingBoss::OnBoomCollisionEnter(const Collision& collision) {
+    Object& bomb = collision.own.Owner();
+    if (!bomb.IsActive()) return;
+    SoundManager::PlaySound3D(m_audioExplode, kBombHearingDistance, false, Position());
+    Clone(effectDead, Owner().Parent(), bomb.Position());
+    if (collision.other.HasTag("Player")) GameController::UpdateHealth(-bossDamage);
+    bomb.SetActive(false);
+    Destroy(bomb);
 }
 
 void OverheatingBoss::OnAnimStartEvent(const TrackEntry& /*entry*/, const std::string& name) {
@@ -100,7 +115,7 @@ Routine OverheatingBoss::IFly() {
     co_await spine->Play("tranf_1");
     co_await spine->Play("fly_tranf");
     spine->Play("fly2", kLoop);
-    m_bombs->Begin(bossDamage);
+    m_bombs->Begin();
 
     const int side = m_turnRight ? 1 : -1;
     m_turnRight = !m_turnRight;

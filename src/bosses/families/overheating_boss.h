@@ -24,6 +24,8 @@ private:
     void OnAnimStartEvent(const TrackEntry& entry, const std::string& name) override;
     void OnHit() override;
     void OnHalt() override;
+    /// A bomb's own collision: it bursts on whatever it meets first.
+    void OnBoomCollisionEnter(const Collision& collision);
 
     bool IsOverheated() const { return remainHp() <= m_angryHpRatio; }
     void Idle() { Rest(animIdle + m_animExtend); }
@@ -57,6 +59,7 @@ private:
     Ref<GroundWaves> m_waves;
     LayerMask m_playerLayer;
     const AudioClip* m_audioLaser = nullptr;
+    const AudioClip* m_audioExplode = nullptr;  ///< A bomb's burst
 
     State m_state = State::Idle;
     bool m_turnRight = false;  ///< The next flight goes to the right end first.
