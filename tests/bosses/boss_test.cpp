@@ -117,6 +117,7 @@ TEST_P(EveryBoss, ARevivalInAnyPhaseLeavesOneCleanCycle) {
         Fight(row.name, row.overrides);
         RunFor(0.4f);
         const int atRest = Hazards();
+        for (const std::string& animation : row.opening) ASSERT_TRUE(RunTo(animation));
         ASSERT_TRUE(RunTo(phase));
         RunFor(0.05f);
         const int health = TheBoss().currentHp();

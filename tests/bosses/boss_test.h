@@ -44,6 +44,7 @@ struct BossCase {
     std::vector<std::string> wounded{};  ///< Those that it adds at a quarter of its health
     std::string reopener{};              ///< What a restarted cycle begins with, if not `cycle.front()`
     std::string overrides{};             ///< As for `Enter`
+    std::vector<std::string> opening{};  ///< Played once before `cycle`, and again after a revival during them
 };
 
 void PrintTo(const BossCase& row, std::ostream* stream);

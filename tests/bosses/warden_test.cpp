@@ -8,8 +8,8 @@ namespace {
 const std::vector<std::string> kCycle{"walk", "attack_1", "attack_2"};
 
 INSTANTIATE_TEST_SUITE_P(Warden, EveryBoss,
-                         testing::Values(BossCase{"boss-warden", 1.2f, kCycle},
-                                         BossCase{"challenge-boss-warden", 1.2f, kCycle}));
+                         testing::Values(BossCase{"boss-warden", 1.2f, kCycle, {}, {}, {}, {"attack_1"}},
+                                         BossCase{"challenge-boss-warden", 1.2f, kCycle, {}, {}, {}, {"attack_1"}}));
 
 TEST_F(BossTest, TheWardenOpensWithASlamAndWalksTenUnitsAtMostOrUpToTheHero) {
     Fight("boss-warden");
@@ -21,6 +21,19 @@ TEST_F(BossTest, TheWardenOpensWithASlamAndWalksTenUnitsAtMostOrUpToTheHero) {
         ASSERT_TRUE(RunTo("attack_1"));
         EXPECT_NEAR(TheBoss().Position().x, x, 0.15f);
     }
+}
+
+TEST_F(BossTest, ARestartBeforeTheOpeningSlamHasEndedOpensWithItAgain) {
+    Fight("boss-warden");
+    ASSERT_TRUE(RunTo("attack_1"));
+    GameController::checkPointEvent.Raise(HeroAt());
+    ASSERT_TRUE(RunTo("attack_1", 1));
+    EXPECT_EQ(Played("walk"), 0);
+    ASSERT_TRUE(RunTo("walk"));
+    GameController::checkPointEvent.Raise(HeroAt());
+    RunFor(1.1f);
+    EXPECT_EQ(Played("attack_1"), 2);
+    EXPECT_TRUE(RunTo("walk", 0.2f));
 }
 
 TEST_F(BossTest, TheWardensAimFollowsALowHeroUntilTheFirstShotAndGoesWithAStop) {

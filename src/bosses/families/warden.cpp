@@ -1,7 +1,6 @@
 #include "bosses/families/warden.h"
 
 #include <cmath>
-#include <utility>
 
 #include "bosses/attacks/ground_waves.h"
 #include "core/sound_manager.h"
@@ -54,9 +53,12 @@ void Warden::OnHalt() {
 }
 
 Routine Warden::StartBoss() {
-    const bool opens = std::exchange(m_bossAwake, false);
-    co_await IIdle(opens ? kPauseBeforeOpeningSlam : kPauseAfterRestart);
-    if (opens) co_await IAttack();
+    // A restart before the opening slam has ended opens with it again.
+    co_await IIdle(m_bossAwake ? kPauseBeforeOpeningSlam : kPauseAfterRestart);
+    if (m_bossAwake) {
+        co_await IAttack();
+        m_bossAwake = false;
+    }
     for (;;) {
         co_await IRun();
         co_await IAttack();
