@@ -127,7 +127,8 @@ void TwinGunBoss::OnFireEvent() {
 
 void TwinGunBoss::Shoot(Vec2 muzzle, Vec2 target) const {
     const Vec2 direction = (target - muzzle).Normalized();
-    const Vec2 from = muzzle + direction * kMuzzleGap + Random::InUnitCircle() * kScatter;
+    const Vec2 from =
+        muzzle + direction * kMuzzleGap + Random::InUnitCircle() * (kScatter * static_cast<float>(Facing()));
     ObjectMonsterBullet::Fire(*m_bullet, *this, from, m_bulletDamage, direction, static_cast<float>(m_bulletSpeed));
 }
 
