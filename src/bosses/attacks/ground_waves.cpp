@@ -17,7 +17,6 @@ constexpr float kPauseTime = 0.1f;
 constexpr float kLingerTime = 1;
 constexpr float kHideInterval = 0.5f;
 constexpr float kCloneLifetime = 0.7f;
-constexpr float kHearingDistance = 5;
 
 }  // namespace
 
@@ -27,6 +26,7 @@ void GroundWaves::Describe(Schema<GroundWaves>& schema) {
     schema.Field("m_trailSfx", &GroundWaves::m_trailSfx);
     schema.Field("m_audioExplode", &GroundWaves::m_audioExplode).Required();
     schema.Field("m_amountOfWave", &GroundWaves::m_amountOfWave);
+    schema.Field("m_hearingDistance", &GroundWaves::m_hearingDistance);
 }
 
 void GroundWaves::OnAuthor() {
@@ -60,7 +60,11 @@ Object& GroundWaves::Erupt(Object& anchor, int index) {
     Object& piece = m_trailSfx ? CreateTrail(anchor, index) : anchor.ChildAt(index);
     piece.Require<Collider>().SetEnabled(true);
     piece.SetActive(true);
-    SoundManager::PlaySound3D(m_audioExplode, kHearingDistance, false, piece.Position());
+    if (m_hearingDistance > 0) {
+        SoundManager::PlaySound3D(m_audioExplode, m_hearingDistance, false, piece.Position());
+    } else {
+        SoundManager::PlaySound(m_audioExplode);
+    }
     return piece;
 }
 

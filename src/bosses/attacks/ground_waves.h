@@ -32,6 +32,7 @@ private:
     Ref<Object> m_trailRight;
     Ref<Object> m_trailSfx;
     const AudioClip* m_audioExplode = nullptr;
+    float m_hearingDistance = 5;  ///< Of each piece's sound; with 0 it is heard everywhere.
     int m_amountOfWave = 5;
     RoutineHandle m_hiding;
 };
