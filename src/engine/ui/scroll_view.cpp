@@ -78,14 +78,25 @@ void ScrollView::Shift(float distance) const {
     m_content->SetAnchoredPosition(m_content->AnchoredPosition() + Axis() * distance);
 }
 
-float ScrollView::Slack() const {
-    if (Get<EndlessList>()) return 0;
+void ScrollView::ScrollToStart() {
+    m_speed = 0;
+    if (Get<EndlessList>()) return;
+    const auto [toLowEnd, toHighEnd] = ToEnds();
+    Shift(m_horizontal ? toLowEnd : toHighEnd);
+    Shift(Slack());
+}
+
+std::pair<float, float> ScrollView::ToEnds() const {
     m_content->Settle();
     const Rect window = Owner().Require<RectTransform>().Area();
     const Rect content = m_content->Area();
     const Vec2 position = m_content->Owner().LocalPosition();
-    const float toLowEnd = Dot(window.min - content.min - position, Axis());
-    const float toHighEnd = Dot(window.max - content.max - position, Axis());
+    return {Dot(window.min - content.min - position, Axis()), Dot(window.max - content.max - position, Axis())};
+}
+
+float ScrollView::Slack() const {
+    if (Get<EndlessList>()) return 0;
+    const auto [toLowEnd, toHighEnd] = ToEnds();
     // Content that is shorter than the window rests where its pivot says.
     if (toLowEnd < toHighEnd) return Lerp(toLowEnd, toHighEnd, Dot(m_content->Pivot(), Axis()));
     return std::clamp(0.0f, toHighEnd, toLowEnd);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/ui/control.h"
 
 namespace stone {
@@ -18,6 +20,8 @@ public:
 
     /// Jumps so that an object of the content is as near the middle as the ends allow.
     void ScrollTo(const Object& item);
+    /// Jumps back to the top, or the left, and stops there.
+    void ScrollToStart();
 
 private:
     void OnAuthor() override;
@@ -30,6 +34,8 @@ private:
     void Shift(float distance) const;
     /// The shift that would bring the content back within its ends.
     float Slack() const;
+    /// The shifts that would bring the content's low end, and its high end, to the window's.
+    std::pair<float, float> ToEnds() const;
 
     Ref<RectTransform> m_content;
     bool m_horizontal = false;

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "home/store/trade.h"
 #include "home/widgets/click.h"
 
@@ -30,6 +31,8 @@ void StoreTab::OnEnable() {
         if (button) button->SetActive(false);
     }
     for (Object* cell : m_content->Children()) Destroy(cell);
+    // Else the new grid would spring back from wherever the last one was left.
+    if (auto* list = m_content->Parent()->Get<ScrollView>()) list->ScrollToStart();
     Start(ICreateItem());
 }
 
