@@ -2,6 +2,7 @@
 #include "engine/animation/figure.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "home/store/trade.h"
 #include "support/home_test.h"
 
@@ -149,6 +150,30 @@ TEST_F(Store, AVideoPaysForWhatWasSelectedAtThePressAndOnlyWhenWatched) {
     Play("video\nwait 5");
     EXPECT_EQ(MainModel::totalCoin, before + 500);
     EXPECT_EQ(Text("store/coins/text"), std::to_string(before + 500));
+}
+
+TEST_F(Store, TheWeaponListScrollsByDragBetweenItsEndsWithoutSelectingAndReopensAtItsTop) {
+    GoHome();
+    Open();
+    const Object& list = *m_session.Find("tab-weapons/list");
+    const auto& items = list.Child<RectTransform>("items");
+    const Object& first = items.Owner().ChildAt(0);
+    const Object& last = items.Owner().ChildAt(items.Owner().ChildCount() - 1);
+    const float end = items.Area().Size().y - list.Require<RectTransform>().Area().Size().y;
+    ASSERT_GT(end, 100);
+    EXPECT_FALSE(Interface::Get().TapPointOf(last)) << "the window clips what lies beyond it";
+
+    Play("drag tab-weapons/item-5 0 700\nwait 1.5");
+    EXPECT_NEAR(items.AnchoredPosition().y, end, 1) << "it stops at its bottom";
+    EXPECT_FALSE(Interface::Get().TapPointOf(first));
+    EXPECT_TRUE(Interface::Get().TapPointOf(last));
+    EXPECT_EQ(Text("tab-weapons/text-name"), "Pebble Popper") << "a drag must not click the cell it began on";
+
+    Play("drag tab-weapons/item-20 0 -900 0.4\nwait 1.5");
+    EXPECT_NEAR(items.AnchoredPosition().y, 0, 1) << "it springs back to its top";
+    Play("drag tab-weapons/item-5 0 700\ntap store/close\nuntil shown main-panel\ntap button-skin\nwait 0.1");
+    EXPECT_NEAR(items.AnchoredPosition().y, 0, 1);
+    EXPECT_EQ(Text("tab-weapons/text-name"), "Pebble Popper");
 }
 
 TEST_F(Store, ThePreviewFansAVolleyOverTheWeaponsSpread) {

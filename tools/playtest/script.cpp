@@ -85,6 +85,13 @@ void PrintTree(const Context& c) {
     for (const std::string& path : Session::TappablePaths()) c.output << path << '\n';
 }
 
+void Drag(const Context& c) {
+    const std::string path = c.words.Text();
+    const auto x = c.words.Number<float>();
+    const auto y = c.words.Number<float>();
+    c.session.Drag(path, {x, y}, c.words.AtEnd() ? 0.25f : c.words.Number<float>());
+}
+
 const std::map<std::string, Step> kSteps = {
     {"set", Store},
     {"remote", SetRemote},
@@ -98,6 +105,7 @@ const std::map<std::string, Step> kSteps = {
     {"press", [](const Context& c) { c.session.Hold(c.words.Choice(kActions), true); }},
     {"release", [](const Context& c) { c.session.Hold(c.words.Choice(kActions), false); }},
     {"tap", [](const Context& c) { c.session.Tap(c.words.Text()); }},
+    {"drag", Drag},
     {"shot", [](const Context& c) { c.session.Shot(c.words.Text()); }},
     {"tree", PrintTree},
     {"state", [](const Context& c) { c.output << c.session.State() << '\n'; }},

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/modal_clip.h"
 #include "level/hero/input_controller.h"
@@ -175,16 +176,24 @@ void Session::Hold(Action action, bool down) {
 }
 
 void Session::Tap(std::string_view path) {
-    const Object* object = Find(path);
-    if (!object) throw Failure(fmt::format("there is no {}", path));
-    Tap(*object);
+    Tap(Require(path));
 }
 
 void Session::Tap(const Object& object) {
+    TapAt(TapPointOf(object));
+}
+
+const Object& Session::Require(std::string_view path) const {
+    const Object* object = Find(path);
+    if (!object) throw Failure(fmt::format("there is no {}", path));
+    return *object;
+}
+
+Vec2 Session::TapPointOf(const Object& object) {
     const std::optional<Vec2> point = Interface::Get().TapPointOf(object);
     if (!point)
         throw Failure(fmt::format("{} is {}", object.Path(), Interface::IsShown(object) ? "covered" : "hidden"));
-    TapAt(*point);
+    return *point;
 }
 
 void Session::TapAt(Vec2 screenPoint) {
@@ -192,6 +201,20 @@ void Session::TapAt(Vec2 screenPoint) {
     Input::Get().BeginTouch(kFinger, screenPoint);
     Frame();
     Input::Get().EndTouch(kFinger, screenPoint);
+    Frame();
+}
+
+void Session::Drag(std::string_view path, Vec2 canvasUnits, float seconds) {
+    const Vec2 start = TapPointOf(Require(path));
+    const Vec2 travel = canvasUnits / Canvas::UnitsPerPixel();
+    const long frames = std::max(1L, std::lround(seconds / Time::kStep));
+    Input::Get().BeginTouch(kFinger, start);
+    Frame();
+    for (long frame = 1; frame <= frames; ++frame) {
+        Input::Get().MoveTouch(kFinger, start + travel * (static_cast<float>(frame) / static_cast<float>(frames)));
+        Frame();
+    }
+    Input::Get().EndTouch(kFinger, start + travel);
     Frame();
 }
 

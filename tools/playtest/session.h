@@ -89,6 +89,9 @@ public:
     void Tap(std::string_view path);
     void Tap(const Object& object);
     void TapAt(Vec2 screenPoint);
+    /// A real touch that lands as a tap would, moves that far in canvas units, evenly over that many seconds, and
+    /// lifts there.
+    void Drag(std::string_view path, Vec2 canvasUnits, float seconds);
 
     /// A path is the end of an object's path in the scene, where any run of names may be left out: "pause/close" finds
     /// "Level/canvas/pause/content/close". A shown object is preferred. Null when nothing matches.
@@ -109,6 +112,8 @@ private:
 
     void CheckLog();
     void RequireLaunch() const;
+    const Object& Require(std::string_view path) const;
+    static Vec2 TapPointOf(const Object& object);
 
     SessionOptions m_options;
     bool m_ownsDataFolder = false;
