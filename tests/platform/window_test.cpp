@@ -83,6 +83,12 @@ TEST_F(WindowTest, MouseAndFingersAreTouchesUntilFocusIsLost) {
     ASSERT_EQ(Input::Touches().size(), 2U);
     EXPECT_TRUE(IsNear(Input::Touches()[0].position, {50, 180}));
     EXPECT_TRUE(IsNear(Input::Touches()[1].position, {150, 50}));
+    SDL_Event drag{};
+    drag.type = SDL_MOUSEMOTION;
+    drag.motion.x = 70;
+    drag.motion.y = 90;
+    Deliver({drag});
+    EXPECT_TRUE(IsNear(Input::Touches()[0].position, {70, 110})) << "a held button drags";
 
     SDL_Event blur{};
     blur.type = SDL_WINDOWEVENT;
