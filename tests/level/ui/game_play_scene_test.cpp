@@ -2,6 +2,7 @@
 
 #include "core/main_controller.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -97,6 +98,31 @@ TEST_F(CampaignDisplay, TheAutoFireHintShowsOnItsLevelsUntilTheSwitchIsUsed) {
     Play("wait 0.3\nshot hint.png\ntap auto-fire");
     EXPECT_FALSE(Shown("auto-fire-hint"));
     EXPECT_FALSE(hintsOn(6));
+}
+
+TEST_F(CampaignDisplay, F2HidesTheControlsUntilPressedAgainInThisLevelOrALaterOneAlsoWhenPaused) {
+    Begin();
+    const auto pressF2 = [this] {
+        Input::Get().SetKey(Key::F2, true);
+        Play("wait 0.1");
+        Input::Get().SetKey(Key::F2, false);
+        Play("wait 0.1");
+    };
+    pressF2();
+    EXPECT_FALSE(Shown("pad/jump"));
+    EXPECT_FALSE(Shown("button-pause"));
+    Play("level sample");
+    AwaitOpening();
+    EXPECT_FALSE(Shown("pad/jump"));
+    pressF2();
+    EXPECT_TRUE(Shown("pad/jump"));
+
+    Play("tap button-pause");
+    pressF2();
+    EXPECT_FALSE(Shown("pad/jump"));
+    pressF2();
+    EXPECT_TRUE(Shown("button-pause"));
+    EXPECT_EQ(StoredInt("key_ui_show"), 1);
 }
 
 TEST_F(CampaignDisplay, LosingTheNetworkStopsTimeAndGivesBackTheScaleThatItHad) {
