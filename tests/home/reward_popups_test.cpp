@@ -3,6 +3,9 @@
 
 #include "core/game_utils.h"
 #include "core/main_controller.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "support/home_test.h"
 
 namespace stone {
@@ -189,6 +192,28 @@ TEST_F(Rewards, TheSpecialOfferGivesItsCoinsOnceAndSellsHeartsOnlyForTheirPrice)
     Open(PopupType::WatchAds);
     Play("shot watch-ads.png\ntap button-watch\nvideo\nuntil hidden watch-ads\ntap shop/close");
     EXPECT_EQ(MainModel::totalCoin, 500);
+}
+
+TEST_F(Rewards, TheSpecialOffersSkinIsTheOneShownAndIsGivenOnceForAWatchedVideo) {
+    GoHome();
+    Open(PopupType::Shop);
+    const auto& button = m_session.Find("item-skin/button")->Require<Button>();
+    const auto shownSkin = [this] { return m_session.Find("item-skin")->Child<Image>("icon").sprite->name; };
+    const std::string offered = shownSkin();
+    Play("tap item-skin/button\nwait 1\ntap advert-video/close\nwait 0.5");
+    EXPECT_EQ(MainModel::unlockSkins, std::vector{1}) << "a video cut short gives nothing";
+    EXPECT_TRUE(button.interactable);
+
+    Play("tap item-skin/button\nvideo");
+    ASSERT_EQ(MainModel::unlockSkins.size(), 2U);
+    EXPECT_EQ(offered, fmt::format("avatars/avatar-{}.png", MainModel::unlockSkins.back()));
+    EXPECT_FALSE(button.interactable);
+
+    Play("tap shop/close\nuntil shown button-play");
+    Open(PopupType::Shop);
+    EXPECT_NE(shownSkin(), offered);
+    Play("tap item-skin/button\nwait 1");
+    EXPECT_FALSE(m_session.IsShown("advert-video")) << "taken once, it stays taken while the home screen lasts";
 }
 
 TEST_F(Rewards, OnlyFourStarsOrMoreLeadToTheStorePage) {
