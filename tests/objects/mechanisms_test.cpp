@@ -47,6 +47,25 @@ TEST_F(Mechanisms, APushedLeverSwitchesABarrierOnceAndItsTwinFollows) {
     EXPECT_NEAR(DeltaAngle(Named("lever/arm").Rotation(), Named("twin/arm").Rotation()), 0, 2);
 }
 
+TEST_F(Mechanisms, AHeroWhoGetsBehindALeverPushesItBackAndSwitchesItsBarrierAgain) {
+    Place(R"(
+        lever: {extends: lever, position: [9, 0], ObjectSwitch: {m_keys: [a]}}
+        barrier: {extends: barrier, position: [20, 0], ObjectDoorLaser: {m_key: a}})");
+    std::string heard;
+    GameController::triggerEvent.Add(m_stage.Get(),
+                                     [&](const std::string& key, bool on) { heard += key + (on ? "+ " : "- "); });
+    Hold(Key::Right, 0.8f);
+    Press(Key::Space);
+    EXPECT_TRUE(RunRightTo(12)) << "over the lever";
+    Release(Key::Space);
+    RunFor(0.5f);
+    EXPECT_FALSE(Named("barrier/beam").IsActive());
+    Hold(Key::Left, 1);
+    RunFor(1);
+    EXPECT_TRUE(Named("barrier/beam").IsActive());
+    EXPECT_EQ(heard, "a+ a- ");
+}
+
 TEST_F(Mechanisms, ALeverIsNotBentPastItsStopByAHeroWhoLeansOnIt) {
     Place("lever: {extends: lever, position: [9, 0]}");
     RunFor(1);
