@@ -168,6 +168,8 @@ TEST_F(Store, TheWeaponListScrollsByDragBetweenItsEndsWithoutSelectingAndReopens
     EXPECT_FALSE(Interface::Get().TapPointOf(first));
     EXPECT_TRUE(Interface::Get().TapPointOf(last));
     EXPECT_EQ(Text("tab-weapons/text-name"), "Pebble Popper") << "a drag must not click the cell it began on";
+    Play("drag tab-weapons/item-20 0 -100 0.08\ntap tab-weapons/item-14");
+    EXPECT_EQ(Text("tab-weapons/text-name"), "Pebble Popper") << "a tap that stops a flick selects nothing";
 
     Play("drag tab-weapons/item-20 0 -900 0.4\nwait 1.5");
     EXPECT_NEAR(items.AnchoredPosition().y, 0, 1) << "it springs back to its top";

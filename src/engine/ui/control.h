@@ -38,6 +38,8 @@ private:
     virtual void OnClick() {}
     /// Whether it takes, or keeps, a finger that has moved this far from where it landed on or below this control.
     virtual bool TakesDrag(Vec2 /*canvasUnits*/) const { return false; }
+    /// Whether it takes a finger that lands below it from the control that it lands on.
+    virtual bool TakesLanding() const { return false; }
 
     int m_fingers = 0;
     bool m_pressed = false;

@@ -79,7 +79,7 @@ void Interface::Follow(Finger& finger, const Touch& touch, bool landing) const {
 
     if (landing) {
         finger.landedOn = hit;
-        if (finger.over) Press(finger, *finger.over, touch.position);
+        Land(finger, touch.position);
     }
     OfferDrag(finger, touch.position);
     if (!IsUsable(finger.pressed)) Release(finger);
@@ -97,6 +97,15 @@ void Interface::Hover(Finger& finger, Control* control) {
     const Ref<Control> left = std::exchange(finger.over, control);
     if (left && --left->m_fingers == 0) left->OnExit();
     if (finger.over && ++finger.over->m_fingers == 1) finger.over->OnEnter();
+}
+
+void Interface::Land(Finger& finger, Vec2 screenPoint) {
+    const Object* above = finger.landedOn ? finger.landedOn->Parent() : nullptr;
+    for (; above; above = above->Parent()) {
+        auto* control = above->Get<Control>();
+        if (IsUsable(control) && control->TakesLanding()) return Press(finger, *control, screenPoint);
+    }
+    if (finger.over) Press(finger, *finger.over, screenPoint);
 }
 
 void Interface::Press(Finger& finger, Control& control, Vec2 screenPoint) {

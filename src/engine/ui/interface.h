@@ -49,6 +49,7 @@ private:
 
     void Follow(Finger& finger, const Touch& touch, bool landing) const;
     static void Hover(Finger& finger, Control* control);
+    static void Land(Finger& finger, Vec2 screenPoint);
     static void Press(Finger& finger, Control& control, Vec2 screenPoint);
     static void Release(Finger& finger);
     static void OfferDrag(Finger& finger, Vec2 screenPoint);

@@ -17,6 +17,8 @@ constexpr float kOvershootDrag = 30;
 constexpr float kSpringRate = 14;
 constexpr float kSpeedSmoothing = 25;
 constexpr float kRestSpeed = 5;
+/// Slower than this, a list looks still enough to tap what is in it.
+constexpr float kStillSpeed = 100;
 /// How much of a finger's move the content follows beyond its ends.
 constexpr float kStretch = 0.35f;
 
@@ -53,6 +55,10 @@ void ScrollView::ScrollTo(const Object& item) {
 
 bool ScrollView::TakesDrag(Vec2 canvasUnits) const {
     return std::abs(Dot(canvasUnits, Axis())) >= std::abs(Cross(canvasUnits, Axis()));
+}
+
+bool ScrollView::TakesLanding() const {
+    return std::abs(m_speed) >= kStillSpeed;
 }
 
 void ScrollView::OnPress(Vec2 point) {

@@ -28,6 +28,8 @@ private:
     void OnPress(Vec2 point) override;
     void OnHold(Vec2 point) override;
     bool TakesDrag(Vec2 canvasUnits) const override;
+    /// While it glides, so that a finger that stops it clicks nothing.
+    bool TakesLanding() const override;
     void OnLateUpdate() override;
     void OnDisable() override { m_speed = 0; }
 

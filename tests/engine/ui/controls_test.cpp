@@ -166,6 +166,30 @@ children:
     EXPECT_EQ(Heard(), "");
 }
 
+TEST_F(Controls, AFingerThatStopsAGlidingListClicksNothing) {
+    Object& list = Show(R"(
+RectTransform: {size: 400}
+ScrollView: {content: items}
+children:
+  items: {RectTransform: {anchor: top, size: [400, 2000]}, children: {cell: {extends: test-button, RectTransform: {anchor: stretch}}}}
+)");
+    const auto& items = list.Child<RectTransform>("items");
+    Down({0, -100});
+    MoveTo({0, -50});
+    MoveTo({0, 0});
+    Up({0, 0});
+    const float gliding = items.AnchoredPosition().y;
+    EXPECT_GT(gliding, 55);
+    Down({0, 0});
+    Frame();
+    EXPECT_EQ(items.AnchoredPosition().y, gliding);
+    Up({0, 0});
+    EXPECT_EQ(Heard(), "");
+
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "cell ") << "once it is still, a tap goes through";
+}
+
 TEST_F(Controls, TogglesTellOnlyOfChangesAndAGroupKeepsOneOn) {
     Object& tabs = Show(R"(
 ToggleGroup: {}
