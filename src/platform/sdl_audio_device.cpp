@@ -12,23 +12,15 @@
 #include "engine/base/log.h"
 #include "platform/quiet_stderr.h"
 #include "platform/sound_decoder.h"
+#include "platform/sound_limiter.h"
 
 namespace stone {
 namespace {
 
 constexpr int kBufferFrames = 512;
 constexpr int kChannelCount = 48;
-constexpr int kStopFadeMs = 40;  // a loop that is cut dead clicks
-constexpr float kLimiterKnee = 0.8f;
-
-/// Rounds off the peaks of a crowded moment, which would otherwise crackle.
-void Limit(void* /*context*/, Uint8* stream, int size) {
-    constexpr float kRoom = 1 - kLimiterKnee;
-    for (float& sample : std::span(reinterpret_cast<float*>(stream), size / sizeof(float))) {
-        const float excess = std::abs(sample) - kLimiterKnee;
-        if (excess > 0) sample = std::copysign(kLimiterKnee + kRoom * std::tanh(excess / kRoom), sample);
-    }
-}
+constexpr int kStopFadeMs = 40;   // a loop that is cut dead clicks
+constexpr float kCeiling = 0.9f;  // of full scale
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -45,7 +37,12 @@ class SdlAudioDevice final : public AudioDevice {
 public:
     SdlAudioDevice() {
         Mix_AllocateChannels(kChannelCount);
-        Mix_SetPostMix(Limit, nullptr);
+        Mix_SetPostMix(
+            [](void* limiter, Uint8* stream, int size) {
+                static_cast<SoundLimiter*>(limiter)->Apply(
+                    std::span(reinterpret_cast<float*>(stream), size / sizeof(float)));
+            },
+            &m_limiter);
     }
 
     ~SdlAudioDevice() override {
@@ -149,6 +146,7 @@ private:
         log::Warning("Cannot play {}", playing.path);
     }
 
+    SoundLimiter m_limiter{kCeiling, SoundDecoder::kRate};
     SoundDecoder m_decoder;
     std::map<Voice, Playing> m_voices;
     std::array<Channel, kChannelCount> m_channels;

@@ -1,6 +1,10 @@
 #include "platform/sdl_audio_device.h"
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include <SDL.h>
 
@@ -66,6 +70,35 @@ TEST_F(SoundOutput, LoopsOutOfEarshotLeaveRoomForOtherSounds) {
     for (int i = 0; i < 200; ++i) device->Update(device->Start(Clip("object-elevator"), true), {.volume = 0});
     ASSERT_TRUE(Becomes(false, first, {.paused = true}));
     EXPECT_TRUE(Becomes(true, device->Start(Clip("boss_alert"), true)));
+}
+
+TEST_F(SoundOutput, ACrowdOfLoudEffectsIsTurnedDownWithoutCrackleAndOneAloneIsNot) {
+    // The clip peaks near the packer's ceiling of 0.75. A peak that was cut, or rounded off until it is flat, shows as
+    // a run of equal samples at the top of the wave.
+    for (const auto& [count, lowestPeak, highestPeak] : {std::tuple(1, 0.7f, 0.8f), std::tuple(16, 0.85f, 0.9f)}) {
+        SCOPED_TRACE(count);
+        const auto device = OpenAudioDevice();
+        ASSERT_TRUE(device);
+        std::vector<AudioDevice::Voice> voices(count);
+        for (AudioDevice::Voice& voice : voices) voice = device->Start(Clip("explode_1"), false);
+        for (int frame = 0; frame < 100; ++frame) {
+            for (const AudioDevice::Voice voice : voices) device->Update(voice, {});
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(Becomes(false));
+        for (const AudioDevice::Voice voice : voices) device->Stop(voice);
+
+        const std::vector<float> heard = packer::Waveform::ReadRaw(m_output, 2).samples;
+        float peak = 0;
+        int flatTops = 0;
+        for (std::size_t i = 2; i < heard.size(); ++i) {
+            peak = std::max(peak, std::abs(heard[i]));
+            flatTops += std::abs(heard[i]) > 0.3f && heard[i] == heard[i - 2];
+        }
+        EXPECT_GE(peak, lowestPeak);
+        EXPECT_LE(peak, highestPeak);
+        EXPECT_EQ(flatTops, 0);
+    }
 }
 
 TEST_F(SoundOutput, WithoutADeviceTheGameIsToldOnce) {
