@@ -86,6 +86,11 @@ Routine GameAssetManager::ILoadBundle(std::string file, std::optional<Bundle>* b
         }
     });
     co_await opening;
+    // The packer never writes an archive without members, but a file cut short to nothing opens as one.
+    if (library && library->Entries().empty()) {
+        library.reset();
+        fault = "it is empty";
+    }
     if (!library) {
         Application::Get().Quit(
             fmt::format("Cannot open {}: {}. Please install the game again.", Assets::Get().PathOf(file), fault));
