@@ -4,15 +4,15 @@
 # kill must leave the save as it was the moment before: every completed flush in it, and nothing torn. Each next start
 # must then load that save, with nothing in the log to say otherwise.
 set -euo pipefail
-game=$1 kills=${2:-100} longest=${3:-20}
-RANDOM=${4:-$$}
+game=$1 kills=${2:-100} longest=${3:-20} seed=${4:-$$}
+RANDOM=$seed
 readonly width=640 height=360
 work=$(mktemp -d)
 data=$work/data save=$work/data/save.db
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 fail() {
-    echo "FAILED after $round kills (seed ${4:-$$}): $1"
+    echo "FAILED at kill $round (seed $seed): $1"
     tail -n 20 "$work/printed" "$data/game.log" 2>/dev/null || true
     exit 1
 }
