@@ -23,15 +23,16 @@ rows() {
     sqlite3 "$@" -cmd '.timeout 2000' "$save" "SELECT key, typeof(value), value FROM settings ORDER BY key"
 }
 
-# prepare ROUND: the save to start from. Mostly what the last kill left; now and then a new player, or a rich one who
-# is sent home far into the game, where purchases are. A marker shows whether the next start kept the save.
+# prepare ROUND: the save to start from. Mostly what the last kill left; now and then a new player, or a rich one far
+# into the game, sent home where purchases are or into a level where monsters end it. A marker shows whether the next
+# start kept the save.
 prepare() {
     case $((RANDOM % 8)) in
     0) rm -rf "$data" && return ;;
     1 | 2)
         mkdir -p "$data"
         sqlite3 "$save" "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value);
-            INSERT OR REPLACE INTO settings VALUES ('FORCE_PLAY_BEGIN', 0), ('user-coin', 900000), ('user-heart', 50),
+            INSERT OR REPLACE INTO settings VALUES ('FORCE_PLAY_BEGIN', $((RANDOM % 2))), ('user-coin', 900000), ('user-heart', 50),
             ('spin-quantity', 3), ('key-quantity', 3), ('map-level', $((RANDOM % 40)))" ;;
     esac
     [ -e "$save" ] && sqlite3 "$save" "INSERT OR REPLACE INTO settings VALUES ('kill-marker', $1)"
