@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# kills.sh GAME [KILLS [LONGEST [SEED]]]: kills the real program, KILLS times (100), at random moments of a life of up to
-# LONGEST seconds (20) of random keys and clicks, from start-up through the home screen and levels to purchases. Each
-# kill must leave the save as it was the moment before: every completed flush in it, and nothing torn. Each next start
-# must then load that save, with nothing in the log to say otherwise.
+# kills.sh GAME [KILLS [LONGEST [SEED [PILOT]]]]: kills the real program, KILLS times (100), at random moments of a life
+# of up to LONGEST seconds (20) of random keys and clicks, from start-up through the home screen and levels to purchases.
+# Given the playtest program, a quarter of the lives are instead the pilot's campaign, which ends levels and buys weapons
+# far sooner than random keys do, through the same save. Each kill must leave the save as it was the moment before:
+# every completed flush in it, and nothing torn. Each next start must then load that save, with nothing in the log to
+# say otherwise.
 set -euo pipefail
-game=$1 kills=${2:-100} longest=${3:-20} seed=${4:-$$}
+game=$1 kills=${2:-100} longest=${3:-20} seed=${4:-$$} pilot=${5:-}
 RANDOM=$seed
 readonly width=640 height=360
 work=$(mktemp -d)
@@ -61,22 +63,33 @@ DISPLAY=:$(<"$work/display")
 export DISPLAY DBUS_SESSION_BUS_ADDRESS=disabled:
 
 for ((round = 1; round <= kills; round++)); do
-    prepare $round
+    piloted=$((${#pilot} > 0 && RANDOM % 4 == 0))
+    # The pilot's campaign begins with a new player.
+    if ((piloted)); then rm -rf "$data"; else prepare $round; fi
     marked=$(rows | grep -c '^kill-marker|integer|' || true)
 
     # A third of the kills fall into the first two seconds, where the save is opened and the first scene loads.
     life_ms=$((RANDOM % 3 == 0 ? RANDOM % 2000 : RANDOM % (longest * 1000)))
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --size ${width}x${height} \
-        >"$work/printed" 2>&1 &
-    pid=$!
-    play $pid $((life_ms / 1000))
+    if ((piloted)); then
+        "$pilot" --data-dir "$data" campaign >"$work/printed" 2>&1 &
+        pid=$!
+        sleep $((life_ms / 1000))
+    else
+        SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --size ${width}x${height} \
+            >"$work/printed" 2>&1 &
+        pid=$!
+        play $pid $((life_ms / 1000))
+    fi
     sleep "$(printf '0.%03d' $((life_ms % 1000)))"
-    kill -0 $pid 2>/dev/null || fail "the game ended by itself: $(wait $pid; echo status $?)"
+    if ! kill -0 $pid 2>/dev/null; then
+        wait $pid || fail "the game ended by itself with status $?"
+        ((piloted)) || fail "the game ended by itself"  # the pilot may win the campaign first
+    fi
 
     # Stopped, the game can complete no flush between the look and the kill.
-    kill -STOP $pid
+    kill -STOP $pid 2>/dev/null || true
     before=$(rows -readonly) || fail "the save cannot be read while the game is stopped"
-    kill -KILL $pid
+    kill -KILL $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
 
     after=$(rows) || fail "the save cannot be read after the kill"
@@ -85,5 +98,5 @@ for ((round = 1; round <= kills; round++)); do
         fail "the start after the last kill did not keep the save"
     ! compgen -G "$save.damaged-*" >/dev/null || fail "a save was found damaged"
     if grep -E '^ *[0-9.]+ (warning|error|fatal):' "$data/game.log" 2>/dev/null; then fail "the log has a complaint"; fi
-    echo "ok: kill $round after $life_ms ms, $(grep -c . <<<"$after") rows, $(cat "$data"/analytics.jsonl* 2>/dev/null | wc -l) events"
+    echo "ok: kill $round after $life_ms ms of $( ((piloted)) && echo the pilot || echo play), $(grep -c . <<<"$after") rows, map level $(grep '^map-level|' <<<"$after" | cut -d'|' -f3), $(cat "$data"/analytics.jsonl* 2>/dev/null | wc -l) events"
 done
