@@ -8,6 +8,7 @@
 #include "engine/assets/archive.h"
 #include "engine/assets/assets.h"
 #include "engine/base/application.h"
+#include "engine/base/log.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -129,8 +130,13 @@ void GameAssetManager::ShowPicture(const std::string& file, Image* image, bool n
 Routine GameAssetManager::ILoadPicture(std::string file, Ref<Image> image, bool nativeSize) {
     const Image* const asker = image;
     std::optional<Bitmap> bitmap;
-    Routine decoding = IDecode(file, [&bitmap](const Bytes& bytes) { bitmap = Bitmap::FromPng(bytes); });
+    bool read = false;  // a missing file is a picture not drawn yet, and is not reported
+    Routine decoding = IDecode(file, [&bitmap, &read](const Bytes& bytes) {
+        bitmap = Bitmap::FromPng(bytes);
+        read = true;
+    });
     co_await decoding;
+    if (read && !bitmap) log::Warning("{} is damaged, so it is not shown", Assets::Get().PathOf(file));
 
     const auto awaited = m_awaited.find(asker);
     const bool wanted = awaited != m_awaited.end() && awaited->second == file;

@@ -93,6 +93,26 @@ TEST_F(StartUp, AMissingOrDamagedArchiveEndsTheGameAndIsNamed) {
     fs::remove_all(folder);
 }
 
+TEST_F(StartUp, ADamagedPictureIsReportedAndAMissingOneIsNot) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("stone-pictures-{}", getpid());
+    fs::copy(DefaultAssetFolder(), folder, fs::copy_options::recursive);
+    std::ofstream(folder / "weapons/weapon-3.png", std::ios::binary) << "rubble";
+    m_game = std::make_unique<Game>(folder, 1);
+    Assets::Get().MountLibraryFile();
+    StartServices();
+
+    Image& damaged = NewImage();
+    Image& missing = NewImage();
+    GameAssetManager::api->GetWeapon(3, &damaged, true);
+    GameAssetManager::api->GetAvatar(999, &missing, true);
+    RunFor(0.5f);
+    EXPECT_FALSE(damaged.sprite);
+    EXPECT_FALSE(missing.sprite);
+    EXPECT_THAT(m_warnings, ElementsAre(HasSubstr("weapons/weapon-3.png is damaged")));
+    m_game.reset();
+    fs::remove_all(folder);
+}
+
 TEST_F(StartUp, ALoadWaitsForItsArchiveAndForAReleaseGivenAfterItBegan) {
     Define("scenes", "Main: {}");
     Spawn("game-services");
