@@ -8,6 +8,7 @@
 #include "engine/assets/archive.h"
 #include "engine/assets/assets.h"
 #include "engine/base/application.h"
+#include "engine/base/log.h"
 #include "engine/render/picture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -86,6 +87,11 @@ Routine GameAssetManager::ILoadBundle(std::string file, std::optional<Bundle>* b
         }
     });
     co_await opening;
+    // The packer never writes an archive without members, but a file cut short to nothing opens as one.
+    if (library && library->Entries().empty()) {
+        library.reset();
+        fault = "it is empty";
+    }
     if (!library) {
         Application::Get().Quit(
             fmt::format("Cannot open {}: {}. Please install the game again.", Assets::Get().PathOf(file), fault));
@@ -124,8 +130,13 @@ void GameAssetManager::ShowPicture(const std::string& file, Image* image, bool n
 Routine GameAssetManager::ILoadPicture(std::string file, Ref<Image> image, bool nativeSize) {
     const Image* const asker = image;
     std::optional<Bitmap> bitmap;
-    Routine decoding = IDecode(file, [&bitmap](const Bytes& bytes) { bitmap = Bitmap::FromPng(bytes); });
+    bool read = false;  // a missing file is a picture not drawn yet, and is not reported
+    Routine decoding = IDecode(file, [&bitmap, &read](const Bytes& bytes) {
+        bitmap = Bitmap::FromPng(bytes);
+        read = true;
+    });
     co_await decoding;
+    if (read && !bitmap) log::Warning("{} is damaged, so it is not shown", Assets::Get().PathOf(file));
 
     const auto awaited = m_awaited.find(asker);
     const bool wanted = awaited != m_awaited.end() && awaited->second == file;

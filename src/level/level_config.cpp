@@ -29,6 +29,7 @@ void LevelConfig::Describe(Schema<LevelConfig>& schema) {
 
 void LevelConfig::OnCreate() {
     if (!instance) instance = this;
+    m_shipped = levels;
     World::Get().KeepAcrossScenes(Owner());
 }
 
@@ -78,6 +79,12 @@ std::string LevelConfig::GetNextBossName() const {
 
 void LevelConfig::UpdateSortDefault(std::vector<std::string> data) {
     if (!data.empty()) levels = std::move(data);
+}
+
+bool LevelConfig::RestoreShippedOrder() {
+    if (levels == m_shipped) return false;
+    levels = m_shipped;
+    return true;
 }
 
 }  // namespace stone

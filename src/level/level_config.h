@@ -36,6 +36,8 @@ public:
 
     /// An empty list changes nothing.
     void UpdateSortDefault(std::vector<std::string> data);
+    /// Puts back the order that the game came with; false when it is in force already.
+    bool RestoreShippedOrder();
 
     int levelStart = 0;
     /// Off, for development: always plays `levelStart`, and stores no progress.
@@ -46,6 +48,8 @@ private:
     void OnCreate() override;
 
     int Length() const { return static_cast<int>(levels.size()); }
+
+    std::vector<std::string> m_shipped;
 };
 
 }  // namespace stone

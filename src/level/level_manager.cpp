@@ -7,6 +7,7 @@
 #include "core/game_asset_manager.h"
 #include "core/main_model.h"
 #include "core/remote_config.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "level/game_controller.h"
 #include "level/level_config.h"
@@ -40,7 +41,7 @@ void LevelManager::OnLoadMap() {
 }
 
 Routine LevelManager::StartLevel() {
-    const LevelConfig& config = *LevelConfig::instance;
+    LevelConfig& config = *LevelConfig::instance;
     m_levelStart = config.loadFromCache ? MainModel::GetMapLevel() : config.levelStart;
     MainModel::mapLevel = m_levelStart;
     MainModel::levelResult->realMapLevel = config.GetRealLevelIndex(m_levelStart);
@@ -54,6 +55,12 @@ Routine LevelManager::StartLevel() {
     if (!map) {
         MainModel::mapLevelName = baseName;
         map = GameAssetManager::api->GetLevel(baseName);
+    }
+    // A remote order may name a level that this version lacks, which would send the player home at every start.
+    if (!map && config.RestoreShippedOrder()) {
+        log::Warning("There is no level '{}', so the levels are played in the order they came in", baseName);
+        Start(StartLevel());
+        co_return;
     }
     if (!map) co_return GameController::QuitLevel();
 

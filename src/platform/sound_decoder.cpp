@@ -1,17 +1,22 @@
 #include "platform/sound_decoder.h"
 
+#include <algorithm>
+
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
+
+#include "engine/base/log.h"
 
 namespace stone {
 namespace {
 
 constexpr int kBlockFrames = 4096;
 
-SoundDecoder::Samples Decode(const std::string& path) {
+/// Nothing for a file that is missing or not Ogg Vorbis at all.
+std::optional<SoundDecoder::Samples> Decode(const std::string& path) {
     SoundDecoder::Samples samples;
     OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) return samples;
+    if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
 
     float** block = nullptr;
     for (long frames = 0; (frames = ov_read_float(&file, &block, kBlockFrames, nullptr)) > 0;) {
@@ -37,6 +42,10 @@ SoundDecoder::Samples* SoundDecoder::Request(const std::string& path) {
         m_queue.push_back(path);
         m_wake.notify_one();
     }
+    if (const auto unreadable = std::ranges::find(m_unreadable, path); unreadable != m_unreadable.end()) {
+        m_unreadable.erase(unreadable);
+        log::Warning("{} is missing or damaged, so it is not heard", path);
+    }
     return entry->second ? &*entry->second : nullptr;
 }
 
@@ -46,9 +55,10 @@ void SoundDecoder::Work(std::stop_token stop) {
         const std::string path = std::move(m_queue.front());
         m_queue.pop_front();
         lock.unlock();
-        Samples samples = Decode(path);
+        std::optional<Samples> samples = Decode(path);
         lock.lock();
-        m_files[path] = std::move(samples);
+        if (!samples) m_unreadable.push_back(path);
+        m_files[path] = std::move(samples).value_or(Samples{});
     }
 }
 

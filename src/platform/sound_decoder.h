@@ -23,6 +23,7 @@ public:
     SoundDecoder();
 
     /// Null until the file has been decoded; the first call asks for that. The samples last as long as the decoder.
+    /// The first call after a file proved unreadable says so in the log.
     Samples* Request(const std::string& path);
 
 private:
@@ -32,7 +33,8 @@ private:
     std::condition_variable_any m_wake;
     std::deque<std::string> m_queue;
     std::map<std::string, std::optional<Samples>> m_files;
-    std::jthread m_worker;  ///< Last, so that it ends first.
+    std::vector<std::string> m_unreadable;  ///< Not yet reported; the log is the main thread's
+    std::jthread m_worker;                  ///< Last, so that it ends first.
 };
 
 }  // namespace stone

@@ -112,6 +112,11 @@ TEST_F(Model, ADamagedValueIsLoggedAndRepairedAlone) {
         Settings::Value repaired;
     } cases[] = {
         {"user-heart", "many", 3},
+        {"user-heart", -3, 3},
+        {"key-quantity", -1, 0},
+        {"current-weapon", 9999, 1},
+        {"try-weapon-skin", 9999, -1},
+        {"try-weapon-skin-challenge", 0, -1},
         {"unlock-weapons", "1,x,,7,99999999999", "1,7"},
         {"unlock-skins", "?", "1"},
         {"challenge-data", "3:2,oops,4:,5:1:1,3:0,6:1", "3:2,6:1"},

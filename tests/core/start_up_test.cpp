@@ -75,17 +75,41 @@ TEST_F(StartUp, AScreenThatOpensFirstIsSentToStartUp) {
 TEST_F(StartUp, AMissingOrDamagedArchiveEndsTheGameAndIsNamed) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("stone-archives-{}", getpid());
     fs::copy(DefaultAssetFolder(), folder, fs::copy_options::recursive);
-    fs::remove(folder / "bundles/levels");
     m_game.reset();
-    for (const char* reason : {"missing", "not an archive"}) {
+    const struct {
+        const char* content;  ///< None for a missing file
+        const char* reason;
+    } archives[] = {{nullptr, "missing"}, {"rubble", "not an archive"}, {"", "is empty"}};
+    for (const auto& [content, reason] : archives) {
+        fs::remove(folder / "bundles/levels");
+        if (content) std::ofstream(folder / "bundles/levels") << content;
         Application application;
         m_game = std::make_unique<Game>(folder, 1);
         m_game->Launch();
-        EXPECT_TRUE(RunUntil([&] { return application.IsQuitting(); }));
+        EXPECT_TRUE(RunUntil([&] { return application.IsQuitting(); })) << reason;
         EXPECT_THAT(application.Failure(), testing::AllOf(HasSubstr("bundles/levels"), HasSubstr(reason)));
-        std::ofstream(folder / "bundles/levels") << "rubble";
         m_game.reset();
     }
+    fs::remove_all(folder);
+}
+
+TEST_F(StartUp, ADamagedPictureIsReportedAndAMissingOneIsNot) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("stone-pictures-{}", getpid());
+    fs::copy(DefaultAssetFolder(), folder, fs::copy_options::recursive);
+    std::ofstream(folder / "weapons/weapon-3.png", std::ios::binary) << "rubble";
+    m_game = std::make_unique<Game>(folder, 1);
+    Assets::Get().MountLibraryFile();
+    StartServices();
+
+    Image& damaged = NewImage();
+    Image& missing = NewImage();
+    GameAssetManager::api->GetWeapon(3, &damaged, true);
+    GameAssetManager::api->GetAvatar(999, &missing, true);
+    RunFor(0.5f);
+    EXPECT_FALSE(damaged.sprite);
+    EXPECT_FALSE(missing.sprite);
+    EXPECT_THAT(m_warnings, ElementsAre(HasSubstr("weapons/weapon-3.png is damaged")));
+    m_game.reset();
     fs::remove_all(folder);
 }
 

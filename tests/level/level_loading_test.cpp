@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "core/remote_config.h"
+#include "engine/assets/assets.h"
 #include "level/level_config.h"
 #include "support/level_test.h"
 
@@ -55,7 +58,7 @@ TEST_F(LevelLoading, FindsTheBossesAroundALevel) {
     }
 }
 
-TEST_F(LevelLoading, PlacesTheNextLevelOrItsRemoteReplacementOrQuits) {
+TEST_F(LevelLoading, PlacesTheNextLevelOrItsRemoteReplacementOrTheShippedOne) {
     RemoteConfig::testLevels = {{"a", "new"}, {"b", "missing"}};
     EXPECT_EQ(LoadAfter(-1), "level-new");
     EXPECT_EQ(LoadAfter(0), "level-b");
@@ -63,8 +66,11 @@ TEST_F(LevelLoading, PlacesTheNextLevelOrItsRemoteReplacementOrQuits) {
     EXPECT_EQ(MainModel::remainPoint, 2);
     EXPECT_FALSE(m_quit);
 
-    EXPECT_EQ(LoadAfter(1), "");
-    EXPECT_EQ(m_quit, QuitGameReason::Back);
+    // A remote order that names a level this version lacks gives way to the one the game came with.
+    const std::string shipped = Assets::Get().FindTemplate("game-services")->GetInChildren<LevelConfig>()->levels.at(2);
+    EXPECT_EQ(LoadAfter(1), "level-" + shipped);
+    EXPECT_FALSE(m_quit);
+    EXPECT_THAT(m_warnings, testing::ElementsAre(testing::HasSubstr("'c'")));
 }
 
 TEST_F(LevelLoading, TheDoorAndTheCageBothStoreTheProgress) {

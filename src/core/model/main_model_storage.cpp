@@ -67,6 +67,19 @@ void ForEachSavedField(auto visit) {
     visit(Keys::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE, Model::hasUnlockLevelChallenge, false);
 }
 
+/// What no play can store, and only a damaged save holds: a weapon that the store lacks, or a negative balance.
+bool IsImpossible(std::string_view key, int value, int fresh) {
+    for (const char* weapon : {Keys::PLAYER_PREF_CURRENT_WEAPON, Keys::PLAYER_PREF_TRY_WEAPON_SKIN,
+                               Keys::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE}) {
+        if (key == weapon) return value != fresh && !Model::storeConfig.GetWeapon(value);
+    }
+    for (const char* balance : {Keys::PLAYER_PREF_USER_COIN, Keys::PLAYER_PREF_USER_HEART,
+                                Keys::PLAYER_PREF_SPIN_QUANTITY, Keys::PLAYER_PREF_KEY_QUANTITY}) {
+        if (key == balance) return value < 0;
+    }
+    return false;
+}
+
 /// A new pet mines at the rate of the current pet skin, which must have been read.
 void LoadPet() {
     Model::currentPetSkill = static_cast<PetSkill>(stored::Read(Keys::PLAYER_PREF_CURRENT_PET_TYPE, 0));
@@ -97,7 +110,15 @@ void MainModel::LoadConfig(std::string_view storeText, std::string_view petText)
 }
 
 void MainModel::LoadUserInfo() {
-    ForEachSavedField([](const char* key, auto& field, const auto& fresh) { field = stored::Read(key, fresh); });
+    ForEachSavedField([](const char* key, auto& field, const auto& fresh) {
+        field = stored::Read(key, fresh);
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, int>) {
+            if (IsImpossible(key, field, fresh)) {
+                log::Warning("The stored setting '{}' is damaged: {} is ignored", key, field);
+                field = fresh;
+            }
+        }
+    });
     LoadPet();
 }
 
