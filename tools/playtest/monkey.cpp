@@ -1,5 +1,6 @@
 #include "playtest/monkey.h"
 
+#include "core/game_constant.h"
 #include "core/main_model.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -23,9 +24,9 @@ public:
     void Run(double seconds) {
         if (m_progress != Progress::New) {
             const bool rich = m_progress == Progress::Rich;
-            m_session.Stored().SetInt("user-coin", rich ? 900'000 : 2'500);
-            m_session.Stored().SetInt("user-heart", rich ? 50 : 1);
-            m_session.Stored().SetInt("key-quantity", rich ? 3 : 1);
+            m_session.Stored().SetInt(GameConstant::PLAYER_PREF_USER_COIN, rich ? 900'000 : 2'500);
+            m_session.Stored().SetInt(GameConstant::PLAYER_PREF_USER_HEART, rich ? 50 : 1);
+            m_session.Stored().SetInt(GameConstant::PLAYER_PREF_KEY_QUANTITY, rich ? 3 : 1);
             m_session.Stored().Flush();
         }
         Launch();
