@@ -141,16 +141,8 @@ Tween Scale(ObjectArg object, float end, float duration) {
     return Scale(object, {end, end}, duration);
 }
 
-Tween ScaleX(ObjectArg object, float x, float duration) {
-    return Axis(*object, kScale, &Vec2::x, x, duration);
-}
-
 Tween ScaleY(ObjectArg object, float y, float duration) {
     return Axis(*object, kScale, &Vec2::y, y, duration);
-}
-
-Tween Rotate(ObjectArg object, float degrees, float duration, Turn turn) {
-    return Turning(*object, &Object::Rotation, &Object::SetRotation, degrees, duration, turn);
 }
 
 Tween LocalRotate(ObjectArg object, float degrees, float duration, Turn turn) {
@@ -167,10 +159,6 @@ Tween LocalPath(ObjectArg object, std::vector<Vec2> points, float duration, Path
 
 Tween Jump(ObjectArg object, Vec2 end, float height, int jumps, float duration) {
     return Arcs(*object, kPosition, end, height, jumps, duration);
-}
-
-Tween LocalJump(ObjectArg object, Vec2 end, float height, int jumps, float duration) {
-    return Arcs(*object, kLocalPosition, end, height, jumps, duration);
 }
 
 Tween ShakePosition(ObjectArg object, float duration, Vec2 strength, int vibrato) {
@@ -194,11 +182,6 @@ Tween ShakeRotation(ObjectArg object, float duration, float degrees, int vibrato
         };
     };
     return Custom(*object, duration, begin).Linear();
-}
-
-Tween PunchPosition(ObjectArg object, Vec2 punch, float duration, int vibrato) {
-    return Wobble(*object, kLocalPosition, duration,
-                  [=](float t) { return punch * Swing(t, duration, static_cast<float>(vibrato)); });
 }
 
 Tween PunchScale(ObjectArg object, Vec2 punch, float duration, int vibrato) {

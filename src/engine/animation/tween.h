@@ -111,9 +111,7 @@ Tween LocalMoveX(ObjectArg object, float x, float duration);
 Tween LocalMoveY(ObjectArg object, float y, float duration);
 Tween Scale(ObjectArg object, Vec2 end, float duration);
 Tween Scale(ObjectArg object, float end, float duration);
-Tween ScaleX(ObjectArg object, float x, float duration);
 Tween ScaleY(ObjectArg object, float y, float duration);
-Tween Rotate(ObjectArg object, float degrees, float duration, Turn turn = Turn::Shortest);
 Tween LocalRotate(ObjectArg object, float degrees, float duration, Turn turn = Turn::Shortest);
 
 /// From where the object is through the points, at constant pace before easing.
@@ -123,13 +121,11 @@ Tween LocalPath(ObjectArg object, std::vector<Vec2> points, float duration, Path
                 PathEnd end = PathEnd::Open);
 /// Arcs of that height above the straight line to `end`; linear unless told otherwise.
 Tween Jump(ObjectArg object, Vec2 end, float height, int jumps, float duration);
-Tween LocalJump(ObjectArg object, Vec2 end, float height, int jumps, float duration);
 
 // Shakes and punches fade out and end where they began. `vibrato` is swings a second.
 Tween ShakePosition(ObjectArg object, float duration, Vec2 strength, int vibrato = 10);
 Tween ShakeRotation(ObjectArg object, float duration, float degrees, int vibrato = 10);
 Tween ShakeScale(ObjectArg object, float duration, Vec2 strength, int vibrato = 10);
-Tween PunchPosition(ObjectArg object, Vec2 punch, float duration, int vibrato = 10);
 Tween PunchScale(ObjectArg object, Vec2 punch, float duration, int vibrato = 10);
 
 /// Kills the tweens whose target this is: an object's moves, or a component's fades, fills and values.

@@ -41,11 +41,6 @@ public:
         return list[Range(0, static_cast<int>(std::size(list)))];
     }
 
-    template <class List>
-    static void Shuffle(List& list) {
-        for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
-    }
-
 private:
     RandomStream m_stream;
 };

@@ -52,7 +52,6 @@ class AreaEffector : public ForceEffector {
 public:
     static void Describe(Schema<AreaEffector>& schema);
 
-    float Force() const { return m_force; }
     void SetForce(float force) { m_force = force; }
 
 private:
@@ -67,7 +66,6 @@ class BuoyancyEffector : public ForceEffector {
 public:
     static void Describe(Schema<BuoyancyEffector>& schema);
 
-    float SurfaceLevel() const { return m_surfaceLevel; }
     void SetSurfaceLevel(float localY) { m_surfaceLevel = localY; }
 
 private:

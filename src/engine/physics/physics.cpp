@@ -64,10 +64,6 @@ std::vector<Collider*> Physics::OverlapBox(const Rect& box, LayerMask layers) {
     return FindOverlapping(Convex::Box(box), layers);
 }
 
-std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
-    return FindOverlapping(Convex({center}, radius), layers);
-}
-
 std::optional<CastHit> Physics::Cast(const Convex& shape, Vec2 direction, float distance, LayerMask layers) {
     ColliderIndex& index = *Get().m_index;
     index.Refresh(layers.Bits());

@@ -40,8 +40,6 @@ public:
 
     /// Colliders are listed in the order in which they came into the scene.
     static std::vector<Collider*> OverlapBox(const Rect& box, LayerMask layers);
-    static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers);
-    static std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask layers) { return OverlapCircle(point, 0, layers); }
 
     static long StepCount() { return Get().m_stepCount; }
 

@@ -19,7 +19,6 @@ void RigidBody::Describe(Schema<RigidBody>& schema) {
     schema.Field("drag", &RigidBody::m_drag);
     schema.Field("angularDrag", &RigidBody::m_angularDrag);
     schema.Field("material", &RigidBody::m_material);
-    schema.Field("simulated", &RigidBody::m_simulated);
     schema.Field("interpolate", &RigidBody::m_interpolate);
     schema.Field("continuous", &RigidBody::m_continuous);
     schema.Field("freezeX", &RigidBody::m_freezeX);

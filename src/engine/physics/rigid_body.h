@@ -32,10 +32,7 @@ public:
     void SetMass(float mass) { m_mass = mass; }
     float GravityScale() const { return m_gravityScale; }
     void SetGravityScale(float scale) { m_gravityScale = scale; }
-    bool IsXFrozen() const { return m_freezeX; }
     void SetFreezeX(bool freeze) { m_freezeX = freeze; }
-    bool IsRotationFrozen() const { return m_freezeRotation; }
-    void SetFreezeRotation(bool freeze) { m_freezeRotation = freeze; }
     /// For those of its colliders that have none of their own.
     PhysicsMaterial Material() const { return m_material; }
     void SetMaterial(PhysicsMaterial material) { m_material = material; }
@@ -51,7 +48,6 @@ public:
     void SetVelocityX(float x) { m_velocity.x = x; }
     void SetVelocityY(float y) { m_velocity.y = y; }
     /// Degrees a second, counter-clockwise.
-    float AngularVelocity() const { return m_angularVelocity; }
     void SetAngularVelocity(float degrees) { m_angularVelocity = degrees; }
 
     /// Acts for the next step. Only dynamic bodies take forces and impulses.

@@ -51,7 +51,6 @@ class PolygonCollider : public Collider {
 public:
     static void Describe(Schema<PolygonCollider>& schema);
 
-    const std::vector<PointList>& Paths() const { return m_paths; }
     void SetPaths(std::vector<PointList> paths) { Reshape(m_paths, std::move(paths)); }
     /// Makes it a single outline.
     void SetPoints(PointList points) { SetPaths({std::move(points)}); }

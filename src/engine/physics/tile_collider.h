@@ -12,9 +12,6 @@ class TileCollider : public Collider {
 public:
     static void Describe(Schema<TileCollider>& schema);
 
-    /// From the top; '#' is solid. Rows may differ in length.
-    void SetRows(std::vector<std::string> rows) { Reshape(m_rows, std::move(rows)); }
-
 private:
     void AddPieces(std::vector<Convex>& pieces) const override;
     std::vector<PointList> Outlines() const override;
@@ -24,8 +21,8 @@ private:
     int Width() const;
     int Height() const { return static_cast<int>(m_rows.size()); }
 
-    Vec2 m_origin;  ///< The bottom left corner of the grid.
-    std::vector<std::string> m_rows;
+    Vec2 m_origin;                    ///< The bottom left corner of the grid.
+    std::vector<std::string> m_rows;  ///< From the top; '#' is solid. Rows may differ in length.
 };
 
 }  // namespace stone

@@ -38,7 +38,6 @@ public:
 
     const std::string& Tag() const { return m_tag; }
     bool HasTag(std::string_view tag) const { return m_tag == tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
     Layer GetLayer() const { return m_layer; }
     void SetLayer(Layer layer);
 

@@ -9,7 +9,6 @@
 #include "engine/ui/pointer_area.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 
@@ -17,7 +16,7 @@ namespace stone {
 
 void RegisterInterfaceComponents(Registry& registry) {
     registry.Add<Canvas, CanvasGroup, RectTransform, Layout, Image, Label, ModalClip>();
-    registry.Add<Button, Toggle, ToggleGroup, PointerArea, Slider, TextInput, ScrollView, EndlessList>();
+    registry.Add<Button, Toggle, ToggleGroup, PointerArea, TextInput, ScrollView, EndlessList>();
 }
 
 }  // namespace stone

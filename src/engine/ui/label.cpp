@@ -11,12 +11,10 @@ void Label::Describe(Schema<Label>& schema) {
     schema.Field("size", &Label::size).Positive();
     schema.Field("align", &Label::align);
     schema.Field("anchor", &Label::anchor);
-    schema.Field("lineSpacing", &Label::lineSpacing).Positive();
     schema.Field("wrap", &Label::wrap);
     schema.Field("shrink", &Label::shrink);
     schema.Field("fit", &Label::fit);
     schema.Field("outlined", &Label::outlined);
-    schema.Field("outlineColor", &Label::outlineColor);
     schema.Field("visibleCharacters", &Label::visibleCharacters);
 }
 
@@ -24,7 +22,7 @@ const TextLayout& Label::Typeset() const {
     const auto* rect = Get<RectTransform>();
     const Rect box = rect ? rect->Area() : Rect{};
     const bool bounded = box.Size().x > 0;
-    m_layout.Set(text, {size, align, anchor, wrap && bounded, shrink && bounded && !fit, lineSpacing}, box);
+    m_layout.Set(text, {size, align, anchor, wrap && bounded, shrink && bounded && !fit}, box);
     return m_layout;
 }
 
@@ -41,7 +39,7 @@ void Label::Draw(DrawList& list) {
     if (color.a <= 0) return;
     Typeset().Draw(
         list, Owner().Placement(),
-        {.fill = color, .outline = outlineColor, .outlined = outlined, .visibleCharacters = visibleCharacters});
+        {.fill = color, .outline = kOutlinePlum, .outlined = outlined, .visibleCharacters = visibleCharacters});
 }
 
 Rect Label::Bounds() const {

@@ -22,12 +22,10 @@ public:
     float size = 48;
     TextAlign align = TextAlign::Center;
     TextAnchor anchor = TextAnchor::Middle;
-    float lineSpacing = TextStyle{}.lineSpacing;
     bool wrap = false;
     bool shrink = true;  ///< Set smaller where it would not fit.
     bool fit = false;    ///< `FitRectangle` every frame, for a place in a layout.
     bool outlined = true;
-    Color outlineColor = kOutlinePlum;
     int visibleCharacters = -1;  ///< The rest keep their room but are not drawn. Negative for all.
 
 private:

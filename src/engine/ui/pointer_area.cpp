@@ -8,8 +8,6 @@ void PointerArea::Describe(Schema<PointerArea>& schema) {
     schema.Extends<Control>();
     schema.Field("onEnter", &PointerArea::onEnter);
     schema.Field("onExit", &PointerArea::onExit);
-    schema.Field("onDown", &PointerArea::onDown);
-    schema.Field("onUp", &PointerArea::onUp);
     schema.Field("onClick", &PointerArea::onClick);
     schema.Field("whenTouched", &PointerArea::m_whenTouched);
 }

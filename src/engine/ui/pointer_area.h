@@ -12,15 +12,11 @@ public:
 
     std::vector<Binding> onEnter;
     std::vector<Binding> onExit;
-    std::vector<Binding> onDown;
-    std::vector<Binding> onUp;
     std::vector<Binding> onClick;
 
 private:
     void OnEnter() override;
     void OnExit() override;
-    void OnPress(Vec2 /*point*/) override { CallAll(onDown); }
-    void OnRelease() override { CallAll(onUp); }
     void OnClick() override { CallAll(onClick); }
 
     Ref<Object> m_whenTouched;

@@ -80,12 +80,6 @@ Vec2 RectTransform::AnchorPoint() const {
 
 namespace tween {
 
-Tween AnchoredMove(RectTransform& rect, Vec2 end, float duration) {
-    return To(
-        rect.Owner(), [&rect] { return rect.AnchoredPosition(); }, [&rect](Vec2 at) { rect.SetAnchoredPosition(at); },
-        end, duration);
-}
-
 Tween AnchoredMoveX(RectTransform& rect, float x, float duration) {
     return To(
         rect.Owner(), [&rect] { return rect.AnchoredPosition().x; }, [&rect](float at) { rect.SetAnchoredX(at); }, x,

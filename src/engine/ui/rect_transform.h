@@ -76,7 +76,6 @@ private:
 namespace tween {
 
 // Like the other moves, these have the object as their target.
-Tween AnchoredMove(RectTransform& rect, Vec2 end, float duration);
 Tween AnchoredMoveX(RectTransform& rect, float x, float duration);
 Tween AnchoredMoveY(RectTransform& rect, float y, float duration);
 Tween SizeOffset(RectTransform& rect, Vec2 end, float duration);

@@ -41,18 +41,6 @@ void ScrollView::OnAuthor() {
     window->clips = true;
 }
 
-void ScrollView::ScrollTo(const Object& item) {
-    Layout::ArrangeTree(Owner());
-    // Local positions, since a popup that is opening may still have no size in the scene.
-    Vec2 place;
-    for (const Object* object = &item; object && object != &Owner(); object = object->Parent()) {
-        place += object->LocalPosition();
-    }
-    m_speed = 0;
-    Shift(Dot(Owner().Require<RectTransform>().Area().Center() - place, Axis()));
-    Shift(Slack());
-}
-
 bool ScrollView::TakesDrag(Vec2 canvasUnits) const {
     return std::abs(Dot(canvasUnits, Axis())) >= std::abs(Cross(canvasUnits, Axis()));
 }

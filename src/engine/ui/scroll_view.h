@@ -18,8 +18,6 @@ public:
     /// The unit vector along which the content moves.
     Vec2 Axis() const { return m_horizontal ? Vec2{1, 0} : Vec2{0, 1}; }
 
-    /// Jumps so that an object of the content is as near the middle as the ends allow.
-    void ScrollTo(const Object& item);
     /// Jumps back to the top, or the left, and stops there.
     void ScrollToStart();
 

@@ -30,7 +30,6 @@ void TextInput::Describe(Schema<TextInput>& schema) {
     schema.Field("label", &TextInput::m_label).Required();
     schema.Field("placeholder", &TextInput::m_placeholder);
     schema.Field("maxLength", &TextInput::m_maxLength).Positive();
-    schema.Field("onSubmit", &TextInput::onSubmit);
 }
 
 void TextInput::OnUpdate() {
@@ -49,7 +48,6 @@ void TextInput::ReadKeys() {
     while (std::ranges::count_if(text, StartsCharacter) > m_maxLength) DropLastCharacter(text);
     if (Input::WentDown(Key::Backspace)) DropLastCharacter(text);
     if (Input::WentDown(Key::Escape) || Input::WentDown(Key::Enter)) m_focused = false;
-    if (Input::WentDown(Key::Enter)) CallAll(onSubmit, *this);
 }
 
 }  // namespace stone

@@ -13,10 +13,7 @@ class TextInput : public Control {
 public:
     static void Describe(Schema<TextInput>& schema);
 
-    bool HasFocus() const { return m_focused; }
-
     std::string text;
-    std::vector<Binding> onSubmit;  ///< On Enter. Handlers take nothing or the `TextInput&`.
 
 private:
     void OnPress(Vec2 /*point*/) override { m_focused = true; }

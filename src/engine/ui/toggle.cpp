@@ -4,9 +4,7 @@
 
 namespace stone {
 
-void ToggleGroup::Describe(Schema<ToggleGroup>& schema) {
-    schema.Field("allowNone", &ToggleGroup::allowNone);
-}
+void ToggleGroup::Describe(Schema<ToggleGroup>& /*schema*/) {}
 
 void Toggle::Describe(Schema<Toggle>& schema) {
     schema.Extends<Button>();
@@ -26,12 +24,10 @@ void Toggle::SetOn(bool on) {
         }
     }
     CallAll(onChange, *this);
-    changeEvent.Raise(on);
 }
 
 void Toggle::OnClick() {
-    const auto* group = Owner().GetInParents<ToggleGroup>();
-    SetOn(!m_on || (group && !group->allowNone));
+    SetOn(!m_on || Owner().GetInParents<ToggleGroup>() != nullptr);
     Button::OnClick();
 }
 

@@ -8,8 +8,6 @@ namespace stone {
 class ToggleGroup : public Component {
 public:
     static void Describe(Schema<ToggleGroup>& schema);
-
-    bool allowNone = false;  ///< A tap may switch off the toggle that is on.
 };
 
 /// A button that a tap flips. `onChange` also answers changes made by code; `onClick` answers taps only, after the
@@ -23,7 +21,6 @@ public:
     void SetOn(bool on);
 
     std::vector<Binding> onChange;  ///< Handlers take nothing or the `Toggle&`.
-    Event<bool> changeEvent;
 
 private:
     void OnAuthor() override { ShowState(); }

@@ -67,8 +67,9 @@ TEST_F(QueriesTest, QueriesAndBoundsFollowTransformsAtTimeScaleZero) {
     wheel.SetLocalRotation(90);
     EXPECT_TRUE(IsNear(slice.Bounds().min, {-0.5, 2}));
     EXPECT_TRUE(IsNear(slice.Bounds().max, {0.5, 4}));
-    EXPECT_THAT(Physics::OverlapPoint({0, 3}, LayerMask::All()), testing::ElementsAre(&slice));
-    EXPECT_THAT(Physics::OverlapCircle({3, 0}, 1, LayerMask::All()), testing::IsEmpty());
+    EXPECT_THAT(Physics::OverlapBox(Rect::Around({0, 3}, {0.1f, 0.1f}), LayerMask::All()),
+                testing::ElementsAre(&slice));
+    EXPECT_THAT(Physics::OverlapBox(Rect::Around({3, 0}, {1, 1}), LayerMask::All()), testing::IsEmpty());
     slice.SetEnabled(false);
     EXPECT_THAT(Physics::OverlapBox(slice.Bounds(), LayerMask::All()), testing::IsEmpty());
 }

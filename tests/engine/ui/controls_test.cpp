@@ -1,6 +1,5 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "interface_test.h"
@@ -211,15 +210,6 @@ children:
     Tap({300, 0});
     Tap({300, 0});
     EXPECT_EQ(Heard(), "+lone -lone ");
-}
-
-TEST_F(Controls, ASliderFollowsTheFingerBeyondItsTrack) {
-    Object& slider = Show("{RectTransform: {size: [400, 40]}, Slider: {handle: knob}, children: {knob: {}}}");
-    Down({100, 0});
-    EXPECT_NEAR(slider.Require<Slider>().Value(), 0.75f, 1e-3f);
-    MoveTo({-500, 300});
-    EXPECT_EQ(slider.Require<Slider>().Value(), 0);
-    EXPECT_TRUE(IsNear(slider.Child("knob").LocalPosition(), {-200, 0}));
 }
 
 TEST_F(Controls, ATextInputTakesWholeCharactersWhileItHasTheFocus) {

@@ -100,7 +100,7 @@ TEST_F(Arrangement, AListComesToRestWithinItsEndsWhilePaused) {
 RectTransform: {size: 400}
 ScrollView: {content: items}
 children:
-  items: {RectTransform: {anchor: top, size: [400, 1000]}, children: {item: {position: [0, -500]}}}
+  items: {RectTransform: {anchor: top, size: [400, 1000]}}
 )");
     auto& items = list.Child<RectTransform>("items");
     Time::SetScale(0);
@@ -115,8 +115,7 @@ children:
     fling(-200);
     EXPECT_NEAR(items.AnchoredPosition().y, 0, 0.5f);
 
-    list.Require<ScrollView>().ScrollTo(list.Child("items/item"));
-    EXPECT_NEAR(items.AnchoredPosition().y, 300, 0.5f);
+    fling(200);
     items.SetSize({400, 100});
     RunFor(1);
     EXPECT_NEAR(items.AnchoredPosition().y, 0, 0.5f) << "short content rests at the top";
