@@ -105,6 +105,7 @@ std::vector<PackedLevel> MakeLevels(const MapFile& map, std::string_view name, c
         return {MakeLevel(map, fmt::format("level-{}", name), "", worlds)};
     }
     std::vector<PackedLevel> levels;
+    levels.reserve(kDifficulties.size());
     for (const std::string_view difficulty : kDifficulties) {
         levels.push_back(MakeLevel(map, fmt::format("level-challenge-{}-{}", name, difficulty), difficulty, worlds));
     }

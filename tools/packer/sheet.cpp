@@ -126,6 +126,7 @@ std::vector<Raster> RasteriseSheet(const Build& build, const fs::path& file) {
     std::vector<Raster> rasters = CachedRasters(build, {kVersion, text}, [&] {
         const Svg svg(text, document.OriginOf(document.Root()));
         std::vector<Raster> made;
+        made.reserve(groups.size());
         for (const Group& group : groups) made.push_back(svg.Rasterise(group));
         return made;
     });

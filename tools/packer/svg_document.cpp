@@ -78,22 +78,25 @@ void SvgDocument::Qualify(const std::string& prefix) {
     static const std::regex kWord(R"([\w-]+)");
     static const std::regex kUrl(R"(url\(['"]?#)");
     static const std::regex kSelectorMark(R"([.#](?=[A-Za-z_][^{};]*\{))");
+    // Replacement formats: "$&" is the whole match.
+    const std::string prefixed = prefix + "$&";
+    const std::string suffixed = "$&" + prefix;
 
     for (const pugi::xpath_node& node : Root().select_nodes(".//@*")) {
         const std::string_view name = node.attribute().name();
         std::string value = node.attribute().value();
         if (name == "id" || name == "class") {
-            value = std::regex_replace(value, kWord, prefix + "$&");
+            value = std::regex_replace(value, kWord, prefixed);
         } else if (name.ends_with("href") && value.starts_with('#')) {
             value.insert(1, prefix);
         } else if (value.find("url(") != std::string::npos) {
-            value = std::regex_replace(value, kUrl, "$&" + prefix);
+            value = std::regex_replace(value, kUrl, suffixed);
         }
         node.attribute().set_value(value.c_str());
     }
     for (const pugi::xpath_node& style : Root().select_nodes(".//style")) {
-        const std::string rules = std::regex_replace(style.node().text().get(), kSelectorMark, "$&" + prefix);
-        style.node().text().set(std::regex_replace(rules, kUrl, "$&" + prefix).c_str());
+        const std::string rules = std::regex_replace(style.node().text().get(), kSelectorMark, suffixed);
+        style.node().text().set(std::regex_replace(rules, kUrl, suffixed).c_str());
     }
 }
 

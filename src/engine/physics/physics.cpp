@@ -98,6 +98,7 @@ std::vector<Collider*> Physics::FindOverlapping(const Convex& shape, LayerMask l
         if (!presence.hiddenFromCasts && Overlap(shape, proxy.Piece())) byAge[presence.id] = presence.collider;
     });
     std::vector<Collider*> found;
+    found.reserve(byAge.size());
     for (const auto& [id, collider] : byAge) found.push_back(collider);
     return found;
 }

@@ -38,7 +38,8 @@ Solid::~Solid() {
 }
 
 Presence& Solid::PresenceOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Presence*>(fixture.GetUserData().pointer);
+    // Box2D keeps a fixture's user data as an integer.
+    return *reinterpret_cast<Presence*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 b2Body& Solid::Body() const {

@@ -10,7 +10,7 @@ namespace {
 
 struct Cell {
     Cell operator+(Cell other) const { return {x + other.x, y + other.y}; }
-    auto operator<=>(const Cell&) const = default;
+    auto operator<=>(const Cell&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 
     int x = 0;
     int y = 0;
