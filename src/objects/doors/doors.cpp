@@ -57,28 +57,13 @@ void ObjectDoor::Slide(float y, std::string_view animation) {
 }
 
 void ObjectDoorLaser::Describe(Schema<ObjectDoorLaser>& schema) {
-    schema.Extends<SignalListener>();
-    schema.Field("m_isOn", &ObjectDoorLaser::m_isOn);
+    schema.Extends<SwitchedListener>();
     schema.Field("m_body", &ObjectDoorLaser::m_body).Required();
     schema.Field("m_spine", &ObjectDoorLaser::m_spine).Required();
 }
 
-void ObjectDoorLaser::OnCreate() {
-    SignalListener::OnCreate();
-    m_state = m_isOn;
-}
-
-void ObjectDoorLaser::OnStart() {
-    After(0, [this] { Apply(); });
-}
-
-void ObjectDoorLaser::OnSignal(bool /*state*/) {
-    m_state = !m_state;
-    Apply();
-}
-
 void ObjectDoorLaser::Apply() {
-    m_state ? Open() : Close();
+    IsOn() ? Open() : Close();
 }
 
 void ObjectDoorLaser::Switch(std::string_view change, std::string_view rest, bool beam) {

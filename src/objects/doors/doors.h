@@ -29,7 +29,7 @@ private:
 };
 
 /// A barrier of light that every signal switches, whatever its state.
-class ObjectDoorLaser : public SignalListener {
+class ObjectDoorLaser : public SwitchedListener {
 public:
     static void Describe(Schema<ObjectDoorLaser>& schema);
 
@@ -38,16 +38,11 @@ public:
     void Close() { Switch("off", "idle", false); }
 
 private:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnSignal(bool state) override;
-    void Apply();
+    void Apply() override;
     void Switch(std::string_view change, std::string_view rest, bool beam);
 
-    bool m_isOn = false;  ///< At the start of the level
     Ref<Object> m_body;
     Ref<Figure> m_spine;
-    bool m_state = false;
 };
 
 /// Opens once: when the hero brings its key, or at any signal of that key.

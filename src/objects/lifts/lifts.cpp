@@ -103,8 +103,7 @@ void ObjectElevatorPath::OnTriggerExit(Collider& other) {
 }
 
 void ObjectRotatePivot::Describe(Schema<ObjectRotatePivot>& schema) {
-    schema.Extends<SignalListener>();
-    schema.Field("m_isOn", &ObjectRotatePivot::m_isOn);
+    schema.Extends<SwitchedListener>();
     schema.Field("m_isLoop", &ObjectRotatePivot::m_isLoop);
     schema.Field("m_moveSpeed", &ObjectRotatePivot::m_moveSpeed).Positive();
     schema.Field("m_distance", &ObjectRotatePivot::m_distance);
@@ -122,23 +121,9 @@ void ObjectRotatePivot::UpdateAngle() {
     if (m_angle < 0) m_angle += 360;
 }
 
-void ObjectRotatePivot::OnCreate() {
-    SignalListener::OnCreate();
-    m_state = m_isOn;
-}
-
-void ObjectRotatePivot::OnStart() {
-    After(0, [this] { Apply(); });
-}
-
-void ObjectRotatePivot::OnSignal(bool /*state*/) {
-    m_state = !m_state;
-    Apply();
-}
-
-void ObjectRotatePivot::Apply() const {
+void ObjectRotatePivot::Apply() {
     StayStill();
-    if (m_state) StartRotate();
+    if (IsOn()) StartRotate();
 }
 
 void ObjectRotatePivot::StartRotate() const {

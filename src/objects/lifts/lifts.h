@@ -73,7 +73,7 @@ private:
 };
 
 /// An arm that every signal starts or stops: it turns to an angle once, or swings there and back without end.
-class ObjectRotatePivot : public SignalListener {
+class ObjectRotatePivot : public SwitchedListener {
 public:
     static void Describe(Schema<ObjectRotatePivot>& schema);
 
@@ -85,19 +85,14 @@ public:
 
 private:
     void OnAuthor() override;
-    void OnCreate() override;
-    void OnStart() override;
-    void OnSignal(bool state) override;
-    void Apply() const;
+    void Apply() override;
 
-    bool m_isOn = false;
     bool m_isLoop = false;
     float m_moveSpeed = 0;  ///< Seconds for one swing
     float m_distance = 0;   ///< From the pivot to the content
     float m_angle = 0;
     Ref<Object> m_rotatePivot;
     Ref<Object> m_rotateContent;
-    bool m_state = false;
 };
 
 }  // namespace stone

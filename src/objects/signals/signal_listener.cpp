@@ -25,4 +25,23 @@ void SignalListener::StopSound() {
     Destroy(std::exchange(m_sound, nullptr));
 }
 
+void SwitchedListener::Describe(Schema<SwitchedListener>& schema) {
+    schema.Extends<SignalListener>();
+    schema.Field("m_isOn", &SwitchedListener::m_isOn);
+}
+
+void SwitchedListener::OnCreate() {
+    SignalListener::OnCreate();
+    m_state = m_isOn;
+}
+
+void SwitchedListener::OnStart() {
+    After(0, [this] { Apply(); });
+}
+
+void SwitchedListener::OnSignal(bool /*state*/) {
+    m_state = !m_state;
+    Apply();
+}
+
 }  // namespace stone

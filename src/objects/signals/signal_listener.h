@@ -27,4 +27,24 @@ protected:
     Ref<Object> m_sound;
 };
 
+/// Each signal of its key switches it over, whatever the signal says. It starts as `m_isOn` says, and shows its state
+/// from the first frame on.
+class SwitchedListener : public SignalListener {
+public:
+    static void Describe(Schema<SwitchedListener>& schema);
+
+protected:
+    void OnCreate() override;
+    bool IsOn() const { return m_state; }
+
+private:
+    void OnStart() override;
+    void OnSignal(bool state) override;
+    /// Shows `IsOn`.
+    virtual void Apply() = 0;
+
+    bool m_isOn = false;  ///< At the start of the level
+    bool m_state = false;
+};
+
 }  // namespace stone
