@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+
 namespace stone {
 
 class Collider;
@@ -16,5 +19,21 @@ void Board(Player& player, Object& carrier);
 
 /// Gives the hero back, unless another carrier has taken it over meanwhile.
 void Alight(Player& player, const Object& carrier);
+
+/// How a crate or a boulder rides a lift: as the lift's child, unsmoothed, and back to the parent and scale that it had
+/// at its start when it gets off.
+class Cargo {
+public:
+    /// At the start of the cargo, which has a rigid body.
+    void Keep(Object& cargo);
+    /// Unless another lift has it already.
+    void Load(Object& lift) const;
+    void Unload() const;
+
+private:
+    Ref<Object> m_cargo;
+    Ref<Object> m_parent;
+    Vec2 m_scale{1, 1};
+};
 
 }  // namespace stone

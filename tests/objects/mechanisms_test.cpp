@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "support/level_test.h"
 
 namespace stone {
@@ -144,6 +145,27 @@ TEST_F(Mechanisms, LiftsCarryTheHeroSteadilyAndGiveItBackAlsoWhenItDies) {
         ExpectHeroRestored();
         EXPECT_TRUE(RunRightTo(34));
     }
+}
+
+TEST_F(Mechanisms, AFerryCarriesACrateAndGivesItBackWhenItIsPushedOff) {
+    Place(R"(
+        ferry: {extends: ferry, position: [12, 0.02], ObjectElevatorPath: {m_key: a, m_moveTime: 1, m_path: [[12, 0.02], [12, 4]]}}
+        crate: {extends: box, position: [20, 0]})");
+    Object& crate = Named("crate");
+    const Object* home = crate.Parent();
+    crate.SetPosition({12, 0.5f});
+    RunFor(0.5f);
+    GameController::DoTrigger("a", true);
+    RunFor(2);
+    EXPECT_EQ(crate.Parent(), &Named("ferry"));
+    EXPECT_NEAR(crate.Position().y, 4, 0.2f);
+    EXPECT_FALSE(crate.Require<RigidBody>().IsInterpolated());
+
+    crate.SetPosition({20, 0});
+    RunFor(0.5f);
+    EXPECT_EQ(crate.Parent(), home);
+    EXPECT_TRUE(IsNear(crate.Scale(), {1, 1}));
+    EXPECT_TRUE(crate.Require<RigidBody>().IsInterpolated());
 }
 
 TEST_F(Mechanisms, OnlyTheFirstTeleportOfAChannelReceivesAndTheWayBackOpensOnLeaving) {

@@ -20,8 +20,7 @@ void ObjectMonsterFollow::Describe(Schema<ObjectMonsterFollow>& schema) {
 }
 
 void ObjectMonsterFollow::OnStart() {
-    parent = Owner().Parent();
-    m_scale = Owner().LocalScale();
+    cargo.Keep(Owner());
     m_baseForce = m_force;
 }
 
@@ -81,12 +80,6 @@ void ObjectMonsterFollow::Disarm() {
 
 void ObjectMonsterFollow::Vanish() {
     Destroy(this);
-}
-
-void ObjectMonsterFollow::ResetBody() {
-    Owner().SetParent(parent.Get());
-    Owner().SetLocalScale(m_scale);
-    m_rigidbody->SetInterpolated(true);
 }
 
 }  // namespace stone

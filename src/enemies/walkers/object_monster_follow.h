@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/monster.h"
+#include "objects/carrying.h"
 
 namespace stone {
 
@@ -11,10 +12,7 @@ class ObjectMonsterFollow : public Monster {
 public:
     static void Describe(Schema<ObjectMonsterFollow>& schema);
 
-    /// For a lift that has carried it: gives it back its own parent and shape.
-    void ResetBody();
-
-    Ref<Object> parent;  ///< The one that it had when it started
+    Cargo cargo;
 
 private:
     void OnStart() override;
@@ -39,7 +37,6 @@ private:
 
     RoutineHandle m_knockbackTimer;
     RoutineHandle m_timerHealth;
-    Vec2 m_scale{1, 1};
     int m_baseForce = 0;
 };
 

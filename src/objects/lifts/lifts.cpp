@@ -2,7 +2,6 @@
 
 #include "enemies/walkers/object_monster_follow.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "level/hero/player.h"
@@ -12,12 +11,11 @@
 namespace stone {
 namespace {
 
-template <class Cargo>
-void Load(const Collider& collider, Object& lift) {
-    Cargo* cargo = collider.Get<Cargo>();
-    if (!cargo || cargo->Owner().Parent() != cargo->parent) return;
-    cargo->Owner().SetParent(&lift);
-    cargo->Owner().template Require<RigidBody>().SetInterpolated(false);
+/// What of the collider's object rides lifts.
+const Cargo* CargoOf(const Collider& collider) {
+    if (const auto* box = collider.Get<ObjectBox>()) return &box->cargo;
+    if (const auto* roller = collider.Get<ObjectMonsterFollow>()) return &roller->cargo;
+    return nullptr;
 }
 
 }  // namespace
@@ -91,15 +89,13 @@ void ObjectElevatorPath::Move() {
 
 void ObjectElevatorPath::OnTriggerStay(Collider& other) {
     if (Player* player = RiderOf(other); player && player->Owner().Parent() == player->parent) Board(*player, Owner());
-    Load<ObjectBox>(other, Owner());
-    Load<ObjectMonsterFollow>(other, Owner());
+    if (const Cargo* cargo = CargoOf(other)) cargo->Load(Owner());
 }
 
 void ObjectElevatorPath::OnTriggerExit(Collider& other) {
     if (other.Owner().Parent() != &Owner()) return;
     if (Player* player = RiderOf(other)) player->ResetState();
-    if (auto* box = other.Get<ObjectBox>()) box->Reset();
-    if (auto* roller = other.Get<ObjectMonsterFollow>()) roller->ResetBody();
+    if (const Cargo* cargo = CargoOf(other)) cargo->Unload();
 }
 
 void ObjectRotatePivot::Describe(Schema<ObjectRotatePivot>& schema) {

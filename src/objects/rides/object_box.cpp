@@ -21,8 +21,7 @@ void ObjectBox::Describe(Schema<ObjectBox>& schema) {
 }
 
 void ObjectBox::OnStart() {
-    parent = Owner().Parent();
-    m_scale = Owner().LocalScale();
+    cargo.Keep(Owner());
     m_grip = m_rigidbody->Material();
     Listen(InputController::leftAction, &ObjectBox::OnPush);
     Listen(InputController::rightAction, &ObjectBox::OnPush);
@@ -32,12 +31,6 @@ void ObjectBox::OnStep() {
     // Friction would eat a third of the push.
     m_rigidbody->SetMaterial(m_pushed ? PhysicsMaterial{.friction = 0} : m_grip);
     m_pushed = false;
-}
-
-void ObjectBox::Reset() {
-    Owner().SetParent(parent);
-    Owner().SetLocalScale(m_scale);
-    m_rigidbody->SetInterpolated(true);
 }
 
 void ObjectBox::OnTriggerEnter(Collider& other) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_material.h"
 #include "engine/scene/component.h"
+#include "objects/carrying.h"
 
 namespace stone {
 
@@ -13,10 +14,7 @@ class ObjectBox : public Component {
 public:
     static void Describe(Schema<ObjectBox>& schema);
 
-    /// For what has carried the box: gives it back its own parent, size and smooth motion.
-    void Reset();
-
-    Ref<Object> parent;  ///< The one that it had at the start
+    Cargo cargo;
 
 private:
     void OnStart() override;
@@ -26,7 +24,6 @@ private:
     void OnPush();
 
     Ref<RigidBody> m_rigidbody;
-    Vec2 m_scale{1, 1};
     Ref<Player> m_player;
     PhysicsMaterial m_grip;
     bool m_pushed = false;  ///< Since the last step
