@@ -15,31 +15,19 @@ constexpr float kTextRise = 1.5f;
 }  // namespace
 
 void ObjectAds::Describe(Schema<ObjectAds>& schema) {
+    schema.Extends<CountedPickup>();
     schema.Field("m_spriteType", &ObjectAds::m_spriteType);
-    schema.Field("m_quantity", &ObjectAds::m_quantity);
-    schema.Field("m_sprite", &ObjectAds::m_sprite).Required();
-    schema.Field("m_text", &ObjectAds::m_text).Required();
-    schema.Field("m_sprites", &ObjectAds::m_sprites);
     schema.Field("m_textCointEffect", &ObjectAds::m_textCointEffect).Required();
 }
 
 void ObjectAds::OnAuthor() {
-    if (static_cast<std::size_t>(m_spriteType) >= m_sprites.size()) Refuse("m_sprites has no picture for this type");
+    ShowPicture(static_cast<std::size_t>(m_spriteType));
 }
 
 void ObjectAds::OnStart() {
     if (const Object* frame = Owner().Find("spine")) m_background = frame->Get<Figure>();
-    UpdateSprite();
-    UpdateText();
+    ShowAmount(m_spriteType == Type::Coin ? m_quantity * GameConstant::COIN_RATIO : m_quantity);
     Start(IUpdateForm());
-}
-
-void ObjectAds::UpdateSprite() {
-    m_sprite->sprite = m_sprites[static_cast<std::size_t>(m_spriteType)];
-}
-
-void ObjectAds::UpdateText() {
-    m_text->text = AmountText(m_spriteType == Type::Coin ? m_quantity * GameConstant::COIN_RATIO : m_quantity);
 }
 
 void ObjectAds::Grant() {

@@ -4,6 +4,8 @@
 #include "core/main_model.h"
 #include "engine/animation/figure.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 
@@ -35,6 +37,23 @@ void FramedPickup::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(GameConstant::TAG_PLAYER)) return;
     Grant();
     Destroy(this);
+}
+
+void CountedPickup::Describe(Schema<CountedPickup>& schema) {
+    schema.Extends<FramedPickup>();
+    schema.Field("m_quantity", &CountedPickup::m_quantity);
+    schema.Field("m_sprite", &CountedPickup::m_sprite).Required();
+    schema.Field("m_text", &CountedPickup::m_text).Required();
+    schema.Field("m_sprites", &CountedPickup::m_sprites);
+}
+
+void CountedPickup::ShowPicture(std::size_t kind) {
+    if (kind >= m_sprites.size()) Refuse("m_sprites has no picture for this type");
+    m_sprite->sprite = m_sprites[kind];
+}
+
+void CountedPickup::ShowAmount(int amount) {
+    m_text->text = AmountText(amount);
 }
 
 }  // namespace stone

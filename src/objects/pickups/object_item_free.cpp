@@ -19,12 +19,8 @@ constexpr float kDropHeight = 10;
 }  // namespace
 
 void ObjectItemFree::Describe(Schema<ObjectItemFree>& schema) {
-    schema.Extends<FramedPickup>();
+    schema.Extends<CountedPickup>();
     schema.Field("m_spriteType", &ObjectItemFree::m_spriteType);
-    schema.Field("m_quantity", &ObjectItemFree::m_quantity);
-    schema.Field("m_sprite", &ObjectItemFree::m_sprite).Required();
-    schema.Field("m_text", &ObjectItemFree::m_text).Required();
-    schema.Field("m_sprites", &ObjectItemFree::m_sprites);
     schema.Field("m_skin", &ObjectItemFree::m_skin);
     schema.Field("m_spineWeapon", &ObjectItemFree::m_spineWeapon).Required();
     schema.Field("m_textWeapon", &ObjectItemFree::m_textWeapon).Required();
@@ -40,14 +36,8 @@ void ObjectItemFree::OnAuthor() {
     if (isWeapon) {
         UpdateSkin();
     } else {
-        UpdateSprite();
+        ShowPicture(static_cast<std::size_t>(m_spriteType));
     }
-}
-
-void ObjectItemFree::UpdateSprite() {
-    const auto index = static_cast<std::size_t>(m_spriteType);
-    if (index >= m_sprites.size()) Refuse("m_sprites has no picture for this type");
-    m_sprite->sprite = m_sprites[index];
 }
 
 void ObjectItemFree::UpdateSkin() {
@@ -57,16 +47,12 @@ void ObjectItemFree::UpdateSkin() {
 }
 
 void ObjectItemFree::OnStart() {
-    UpdateText();
-    Start(IUpdateForm());
-}
-
-void ObjectItemFree::UpdateText() {
     if (m_spriteType == Type::Weapon) {
         m_textWeapon->text = PowerText(m_skin);
     } else {
-        m_text->text = AmountText(m_quantity);
+        ShowAmount(m_quantity);
     }
+    Start(IUpdateForm());
 }
 
 void ObjectItemFree::Grant() {

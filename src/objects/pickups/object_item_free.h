@@ -1,18 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/codec.h"
 #include "objects/pickups/framed_pickup.h"
 
 namespace stone {
 
-struct Sprite;
-class SpriteRenderer;
-class TextRenderer;
-
 /// Grants hearts or the coin magnet, or lends a weapon.
-class ObjectItemFree : public FramedPickup {
+class ObjectItemFree : public CountedPickup {
 public:
     enum class Type { Heart, Magnet, Weapon };
 
@@ -23,16 +17,10 @@ private:
     void OnStart() override;
     void Grant() override;
 
-    void UpdateText();
-    void UpdateSprite();
     void UpdateSkin();
 
     Type m_spriteType = Type::Heart;
-    int m_quantity = 1;
-    Ref<SpriteRenderer> m_sprite;
-    Ref<TextRenderer> m_text;
-    std::vector<const Sprite*> m_sprites;  ///< By type
-    int m_skin = 1;                        ///< The weapon's id
+    int m_skin = 1;  ///< The weapon's id
     Ref<Figure> m_spineWeapon;
     Ref<TextRenderer> m_textWeapon;
 };
