@@ -2,6 +2,7 @@
 
 #include "core/main_controller.h"
 #include "enemies/object_base.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "objects/offers/object_pet.h"
 #include "support/level_test.h"
@@ -54,7 +55,9 @@ TEST_F(RewardsTest, GiftsSayWhatTheyAreWorth) {
         none: {extends: item-heart, position: [20, 1], ObjectItemFree: {m_quantity: 0}}
         gun: {extends: item-weapon, position: [20, 1], ObjectItemFree: {m_skin: 4}})");
     EXPECT_EQ(Named<TextRenderer>("coins/amount").text, "+15");
+    EXPECT_EQ(Named<SpriteRenderer>("coins/picture").sprite->name, "pickups/coins");
     EXPECT_EQ(Named<TextRenderer>("none/amount").text, "");
+    EXPECT_EQ(Named<SpriteRenderer>("none/picture").sprite->name, "pickups/heart");
     EXPECT_EQ(Named<TextRenderer>("gun/power").text,
               "POWER: " + std::to_string(MainModel::storeConfig.GetWeapon(4)->damage));
 }
