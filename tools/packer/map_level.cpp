@@ -9,6 +9,7 @@
 #include "engine/scene/type_info.h"
 #include "packer/map_objects.h"
 #include "packer/map_props.h"
+#include "packer/map_terrain.h"
 
 namespace stone::packer {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "packer/map_terrain.h"
+#include "packer/terrain.h"
 
 namespace stone::packer {
 
