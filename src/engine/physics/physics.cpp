@@ -122,7 +122,7 @@ void Physics::Notify(Object& receiver, Phase phase, const Collision& contact, bo
 
 void RegisterPhysicsComponents(Registry& registry) {
     registry.Add<RigidBody, HingeJoint>();
-    registry.Add<BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, EdgeCollider, TileCollider>();
+    registry.Add<BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, TileCollider>();
     registry.Add<OneWayEffector, PointEffector, AreaEffector, BuoyancyEffector>();
 }
 

@@ -50,13 +50,4 @@ std::vector<PointList> PolygonCollider::Outlines() const {
     return outlines;
 }
 
-void EdgeCollider::Describe(Schema<EdgeCollider>& schema) {
-    schema.Extends<Collider>();
-    schema.Field("points", &EdgeCollider::m_points);
-}
-
-void EdgeCollider::AddPieces(std::vector<Convex>& pieces) const {
-    for (std::size_t i = 1; i < m_points.size(); ++i) pieces.push_back({m_points[i - 1], m_points[i]});
-}
-
 }  // namespace stone

@@ -62,18 +62,4 @@ private:
     std::vector<PointList> m_paths;
 };
 
-/// An open line with no inside, solid from both sides.
-class EdgeCollider : public Collider {
-public:
-    static void Describe(Schema<EdgeCollider>& schema);
-
-    const PointList& Points() const { return m_points; }
-    void SetPoints(PointList points) { Reshape(m_points, std::move(points)); }
-
-private:
-    void AddPieces(std::vector<Convex>& pieces) const override;
-
-    PointList m_points;
-};
-
 }  // namespace stone

@@ -181,8 +181,7 @@ TEST_F(BodiesTest, TypeAndSimulationSwitchTheFallOffAndOn) {
 TEST_F(BodiesTest, ABodyJumpsThroughAOneWayColliderAndLandsOnIt) {
     Floor();
     for (const char* ledge : {"{layer: ground, TileCollider: {origin: [-1, 2], rows: ['##'], oneWay: true}}",
-                              "{layer: ground, position: [0, 2.5], BoxCollider: {}, OneWayEffector: {}}",
-                              "{layer: ground, EdgeCollider: {points: [[-1, 3], [1, 3]], oneWay: true}}"}) {
+                              "{layer: ground, position: [0, 2.5], BoxCollider: {}, OneWayEffector: {}}"}) {
         SCOPED_TRACE(ledge);
         Object& platform = Build(ledge);
         RigidBody& runner = Runner({0, 0.02});
