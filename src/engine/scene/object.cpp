@@ -24,11 +24,6 @@ std::string Object::Path() const {
     return m_parent ? m_parent->Path() + "/" + m_name : m_name;
 }
 
-void Object::SetLayer(Layer layer) {
-    m_layer = layer;
-    ++m_stamp;
-}
-
 void Object::SetActive(bool active) {
     if (active == m_activeSelf) return;
     m_activeSelf = active;

@@ -39,7 +39,6 @@ public:
     const std::string& Tag() const { return m_tag; }
     bool HasTag(std::string_view tag) const { return m_tag == tag; }
     Layer GetLayer() const { return m_layer; }
-    void SetLayer(Layer layer);
 
     /// The object's own switch.
     bool IsActiveSelf() const { return m_activeSelf; }
@@ -110,8 +109,7 @@ public:
     }
     Vec2 ToScene(Vec2 local) const { return Placement().Point(local); }
     Vec2 ToLocal(Vec2 scene) const { return Placement().Inverse().Point(scene); }
-    /// Differs from the last reading when the object or an ancestor was moved or re-parented since, or the layer
-    /// changed.
+    /// Differs from the last reading when the object or an ancestor was moved or re-parented since.
     std::uint32_t PlacementStamp() const {
         Placement();
         return m_stamp;

@@ -58,7 +58,6 @@ TEST_F(ContactsTest, OnlyRealChangesFireEnterAndExit) {
          "", ""},
         {"disabled", [](Object& o) { o.Get<Collider>()->SetEnabled(false); }, "]runner", "-runner"},
         {"unsimulated", [](Object& o) { o.Get<RigidBody>()->SetSimulated(false); }, "]runner", "-runner"},
-        {"on another layer", [](Object& o) { o.SetLayer(Layer("interface")); }, "]runner", "-runner"},
         {"destroyed", [](Object& o) { Destroy(o); }, "]runner", "-runner"},
         {"off and on", blink, "]runner[runner", "-runner+runner"},
     };
