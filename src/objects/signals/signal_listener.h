@@ -34,10 +34,10 @@ public:
     static void Describe(Schema<SwitchedListener>& schema);
 
 protected:
-    void OnCreate() override;
     bool IsOn() const { return m_state; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnSignal(bool state) override;
     /// Shows `IsOn`.
