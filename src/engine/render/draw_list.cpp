@@ -65,15 +65,6 @@ struct Polygon {
     std::size_t count = 0;
 };
 
-void AddFan(DrawFrame& frame, std::span<const Corner> corners) {
-    const auto first = static_cast<std::uint32_t>(frame.corners.size());
-    frame.corners.insert(frame.corners.end(), corners.begin(), corners.end());
-    for (std::uint32_t i = 2; i < corners.size(); ++i) {
-        for (const std::uint32_t index : {first, first + i - 1, first + i}) frame.indices.push_back(index);
-        frame.batches.back().indexCount += 3;
-    }
-}
-
 /// Where the three slices begin and end along one axis: in the sprite as fractions, and in the area.
 struct Slices {
     Slices(float spriteLength, float lowBorder, float highBorder, float from, float to, float scale)
@@ -95,9 +86,23 @@ void DrawList::Begin(const Rect& view, float screenHeight, Color background) {
     m_pixelDensity = screenHeight / view.Size().y;
     m_frame.view = view;
     m_frame.background = background;
+    for (std::size_t i = 0; i < m_frame.batches.size(); ++i) m_batchIndices[i].clear();
     m_frame.corners.clear();
     m_frame.indices.clear();
     m_frame.batches.clear();
+    m_batchBounds.clear();
+}
+
+const DrawFrame& DrawList::Finish() {
+    m_frame.indices.clear();
+    for (std::size_t i = 0; i < m_frame.batches.size(); ++i) {
+        DrawFrame::Batch& batch = m_frame.batches[i];
+        const std::vector<std::uint32_t>& indices = m_batchIndices[i];
+        batch.firstIndex = static_cast<int>(m_frame.indices.size());
+        batch.indexCount = static_cast<int>(indices.size());
+        m_frame.indices.insert(m_frame.indices.end(), indices.begin(), indices.end());
+    }
+    return m_frame;
 }
 
 void DrawList::Draw(const Sprite& sprite, const Affine& placement, const Paint& paint) {
@@ -163,39 +168,56 @@ void DrawList::DrawPart(const Sprite& sprite, const Rect& part, const Rect& area
     const Vec2 seen = bounds.Intersection(window).Size();
     if (seen.x <= 0 || seen.y <= 0) return;
 
-    const bool joinsOpaque = !m_frame.batches.empty() && m_frame.batches.back().opaque;
-    const bool unblended = paint.opaque || (sprite.opaque && (joinsOpaque || IsLarge(seen)));
-    BatchFor(sprite.texture, unblended && alpha >= 1 && !paint.additive, paint);
+    // An opaque sprite goes unblended where that costs no draw call, or where it saves the driver much work.
+    const Rect covered = bounds.Intersection(window);
+    const bool unblended =
+        paint.opaque || (sprite.opaque && (IsLarge(seen) || Joinable(sprite.texture, true, covered)));
+    BatchFor(sprite.texture, unblended && alpha >= 1 && !paint.additive, paint, covered);
     AddPolygon(quad, state.clip && !Encloses(window, bounds));
 }
 
 void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                         const Affine& placement, const Paint& paint) {
     const float alpha = paint.color.a * state.opacity;
-    if (indices.empty() || alpha <= 0) return;
+    if (indices.empty() || vertices.empty() || alpha <= 0) return;
 
-    // Plain colour borrows the white spot of the atlas that is being drawn.
+    std::vector<Vec2>& positions = m_positions;
+    positions.resize(vertices.size());
+    std::ranges::transform(vertices, positions.begin(),
+                           [&](const Vertex& vertex) { return placement.Point(vertex.position); });
+    Rect bounds{positions[0], positions[0]};
+    for (const Vec2 position : positions) bounds = bounds.Including(position);
+    const Rect window = Window();
+    if (!bounds.Overlaps(window)) return;
+    const Rect covered = bounds.Intersection(window);
+    const bool opaque = paint.opaque && alpha >= 1 && !paint.additive;
+
+    // Plain colour borrows the white spot of an atlas that is being drawn.
     std::optional<Vec2> whiteUv;
-    if (const Texture* last = m_frame.batches.empty() ? nullptr : m_frame.batches.back().texture; !texture && last) {
-        whiteUv = last->WhiteUv();
-        if (whiteUv) texture = last;
+    if (!texture) {
+        for (const std::size_t last : {m_frame.batches.size() - 1, m_batch}) {
+            const Texture* page = last < m_frame.batches.size() ? m_frame.batches[last].texture : nullptr;
+            if (page && page->WhiteUv() && Joinable(page, opaque, covered)) {
+                whiteUv = page->WhiteUv();
+                texture = page;
+                break;
+            }
+        }
     }
 
-    const std::size_t first = m_frame.corners.size();
+    const auto first = static_cast<std::uint32_t>(m_frame.corners.size());
     const Corner plain = Colored(kWhite, paint);
-    for (const Vertex& vertex : vertices) {
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
         Corner corner = vertex.color == kWhite ? plain : Colored(vertex.color, paint);
-        corner.position = placement.Point(vertex.position);
+        corner.position = positions[i];
         corner.uv = whiteUv.value_or(vertex.uv);
         m_frame.corners.push_back(corner);
     }
-    const Rect bounds = BoundsOf(std::span(m_frame.corners).subspan(first));
-    if (!bounds.Overlaps(Window())) return m_frame.corners.resize(first);
 
-    DrawFrame::Batch& batch = BatchFor(texture, paint.opaque && alpha >= 1 && !paint.additive, paint);
-    if (!state.clip || Encloses(Window(), bounds)) {
-        for (const int index : indices) m_frame.indices.push_back(static_cast<std::uint32_t>(first + index));
-        batch.indexCount += static_cast<int>(indices.size());
+    BatchFor(texture, opaque, paint, covered);
+    if (!state.clip || Encloses(window, bounds)) {
+        for (const int index : indices) AddIndex(first + index);
         return;
     }
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -221,23 +243,44 @@ Corner DrawList::Colored(Color vertexColor, const Paint& paint) const {
             {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(grey ? 1 : 0)}};
 }
 
-DrawFrame::Batch& DrawList::BatchFor(const Texture* texture, bool opaque, const Paint& paint) {
-    std::vector<DrawFrame::Batch>& batches = m_frame.batches;
-    if (batches.empty() || batches.back().texture != texture || batches.back().opaque != opaque) {
-        batches.push_back({texture, static_cast<int>(m_frame.indices.size()), 0, opaque, false});
+std::optional<std::size_t> DrawList::Joinable(const Texture* texture, bool opaque, const Rect& bounds) const {
+    for (std::size_t i = m_batchBounds.size(); i-- > 0;) {
+        const DrawFrame::Batch& batch = m_frame.batches[i];
+        if (batch.texture == texture && batch.opaque == opaque) return i;
+        if (m_batchBounds[i].Overlaps(bounds)) break;
     }
-    batches.back().filled |= paint.grey || state.grey || paint.fill > 0;
-    return batches.back();
+    return std::nullopt;
+}
+
+void DrawList::BatchFor(const Texture* texture, bool opaque, const Paint& paint, const Rect& bounds) {
+    if (const std::optional<std::size_t> joinable = Joinable(texture, opaque, bounds)) {
+        m_batch = *joinable;
+        m_batchBounds[m_batch] = m_batchBounds[m_batch].Including(bounds.min).Including(bounds.max);
+    } else {
+        m_batch = m_frame.batches.size();
+        m_frame.batches.push_back({texture, 0, 0, opaque, false});
+        m_batchBounds.push_back(bounds);
+        if (m_batchIndices.size() <= m_batch) m_batchIndices.emplace_back();
+    }
+    m_frame.batches[m_batch].filled |= paint.grey || state.grey || paint.fill > 0;
 }
 
 void DrawList::AddPolygon(std::span<const Corner> corners, bool cut) {
-    if (!cut) return AddFan(m_frame, corners);
+    if (!cut) return AddFan(corners);
     Polygon polygon;
     for (const Corner& corner : corners) polygon.Add(corner);
     const Rect& clip = *state.clip;
     polygon =
         polygon.Cut({1, 0}, clip.min.x).Cut({-1, 0}, -clip.max.x).Cut({0, 1}, clip.min.y).Cut({0, -1}, -clip.max.y);
-    AddFan(m_frame, std::span(polygon.corners).first(polygon.count));
+    AddFan(std::span(polygon.corners).first(polygon.count));
+}
+
+void DrawList::AddFan(std::span<const Corner> corners) {
+    const auto first = static_cast<std::uint32_t>(m_frame.corners.size());
+    m_frame.corners.insert(m_frame.corners.end(), corners.begin(), corners.end());
+    for (std::uint32_t i = 2; i < corners.size(); ++i) {
+        for (const std::uint32_t index : {first, first + i - 1, first + i}) AddIndex(index);
+    }
 }
 
 }  // namespace stone

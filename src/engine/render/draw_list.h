@@ -45,6 +45,9 @@ public:
 
     /// Starts an empty frame that shows `view` on a screen of that many pixels from top to bottom.
     void Begin(const Rect& view, float screenHeight, Color background);
+    /// Puts each batch's triangles together in `Frame().indices`, as they stand.
+    const DrawFrame& Finish();
+    /// The frame as it was last finished; its corners and batches are always up to date.
     const DrawFrame& Frame() const { return m_frame; }
 
     /// What the camera sees, in scene coordinates.
@@ -72,12 +75,22 @@ private:
                   const Paint& paint);
     bool IsLarge(Vec2 size) const;
     DrawFrame::Corner Colored(Color vertexColor, const Paint& paint) const;
-    /// Makes the last batch one that can take what follows.
-    DrawFrame::Batch& BatchFor(const Texture* texture, bool opaque, const Paint& paint);
-    /// Adds a convex polygon to the last batch, cut to the clip if `cut`.
+    /// The latest batch of that texture and blending that what covers `bounds` may join without changing the picture:
+    /// nothing drawn since then touches it.
+    std::optional<std::size_t> Joinable(const Texture* texture, bool opaque, const Rect& bounds) const;
+    /// Makes the batch that takes what follows, a joinable one if there is any.
+    void BatchFor(const Texture* texture, bool opaque, const Paint& paint, const Rect& bounds);
+    /// Adds a convex polygon to the batch, cut to the clip if `cut`.
     void AddPolygon(std::span<const DrawFrame::Corner> corners, bool cut);
+    void AddFan(std::span<const DrawFrame::Corner> corners);
+    void AddIndex(std::uint32_t index) { m_batchIndices[m_batch].push_back(index); }
 
     DrawFrame m_frame;
+    /// Of each batch until the frame is finished. The lists outlive the frame, so that their room is kept.
+    std::vector<std::vector<std::uint32_t>> m_batchIndices;
+    std::vector<Rect> m_batchBounds;  ///< What each batch covers, in scene coordinates
+    std::size_t m_batch = 0;          ///< The one that is being added to
+    std::vector<Vec2> m_positions;    ///< Of a mesh's vertices, placed
     float m_pixelDensity = 1;
 };
 

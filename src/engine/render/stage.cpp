@@ -28,6 +28,7 @@ void Stage::Draw() {
 
     std::ranges::sort(m_seen, {}, [](const Entry& entry) { return std::pair(entry.order, entry.sequence); });
     for (const Entry& entry : m_seen) entry.renderer->Draw(m_list);
+    m_list.Finish();
 
     if (!Display::Exists()) return;
     m_textures.Prepare(Frame());

@@ -24,10 +24,12 @@ protected:
         m_list.DrawMesh(nullptr, square, kQuadIndices, {}, {});
     }
 
-    float CoveredArea() const {
-        const auto at = [this](std::size_t i) { return m_frame.corners[m_frame.indices[i]].position; };
+    const DrawFrame& Frame() { return m_list.Finish(); }
+
+    float CoveredArea() {
+        const auto at = [this](std::size_t i) { return Frame().corners[Frame().indices[i]].position; };
         float area = 0;
-        for (std::size_t i = 0; i < m_frame.indices.size(); i += 3) {
+        for (std::size_t i = 0; i < Frame().indices.size(); i += 3) {
             area += std::abs(Cross(at(i + 1) - at(i), at(i + 2) - at(i))) / 2;
         }
         return area;
@@ -37,7 +39,6 @@ protected:
     const Texture m_otherAtlas{"other", {}};
     Sprite m_sprite = SpriteOn(m_atlas);
     DrawList m_list;
-    const DrawFrame& m_frame = m_list.Frame();
 };
 
 TEST_F(DrawListTest, OnlyAChangeOfAtlasCostsADrawCall) {
@@ -46,15 +47,15 @@ TEST_F(DrawListTest, OnlyAChangeOfAtlasCostsADrawCall) {
         m_list.Draw(m_sprite, {}, paint);
     }
     DrawPlainSquare();
-    EXPECT_EQ(m_frame.corners.back().uv, m_atlas.WhiteUv());
+    EXPECT_EQ(Frame().corners.back().uv, m_atlas.WhiteUv());
     m_list.state.clip = Rect{{2, 2}, {4, 4}};
     m_list.Draw(m_sprite, {}, {});
     m_list.Draw(SpriteOn(m_otherAtlas), {.origin = {50, 0}}, {});
     m_list.Draw(SpriteOn(m_otherAtlas), {}, {.color = kWhite.WithAlpha(0)});
-    EXPECT_EQ(m_frame.batches.size(), 1U);
+    EXPECT_EQ(Frame().batches.size(), 1U);
 
     m_list.Draw(SpriteOn(m_otherAtlas), {}, {});
-    EXPECT_EQ(m_frame.batches.size(), 2U);
+    EXPECT_EQ(Frame().batches.size(), 2U);
 }
 
 TEST_F(DrawListTest, ClippingCutsShapesWithoutSqueezingTheirPictures) {
@@ -62,7 +63,7 @@ TEST_F(DrawListTest, ClippingCutsShapesWithoutSqueezingTheirPictures) {
     const Affine turned = Affine::From({}, 45, {1, 1});
     m_list.Draw(m_sprite, turned, {});
     EXPECT_NEAR(CoveredArea(), 8, 1e-3);
-    for (const DrawFrame::Corner& corner : m_frame.corners) {
+    for (const DrawFrame::Corner& corner : Frame().corners) {
         EXPECT_TRUE(IsNear(turned.Point(corner.uv * 10), corner.position));
     }
 
@@ -73,10 +74,10 @@ TEST_F(DrawListTest, ClippingCutsShapesWithoutSqueezingTheirPictures) {
 TEST_F(DrawListTest, SlicedBordersKeepTheirSizeUntilTheyHaveNoRoom) {
     m_sprite.slice = {1, 0, 3, 0};
     m_list.DrawStretched(m_sprite, {{0, 0}, {50, 10}}, 2, {}, {});
-    ASSERT_EQ(m_frame.corners.size(), 12U);
-    EXPECT_TRUE(IsNear(m_frame.corners[4].position, {2, 0}));
-    EXPECT_TRUE(IsNear(m_frame.corners[8].position, {44, 0}));
-    EXPECT_TRUE(IsNear(m_frame.corners[8].uv, {0.7f, 0}));
+    ASSERT_EQ(Frame().corners.size(), 12U);
+    EXPECT_TRUE(IsNear(Frame().corners[4].position, {2, 0}));
+    EXPECT_TRUE(IsNear(Frame().corners[8].position, {44, 0}));
+    EXPECT_TRUE(IsNear(Frame().corners[8].uv, {0.7f, 0}));
 
     m_list.DrawStretched(m_sprite, {{0, 0}, {2, 10}}, 2, {}, {});
     EXPECT_NEAR(CoveredArea(), 500 + 20, 1e-3);
@@ -85,30 +86,45 @@ TEST_F(DrawListTest, SlicedBordersKeepTheirSizeUntilTheyHaveNoRoom) {
 TEST_F(DrawListTest, TilingDrawsOnlyWhatIsInViewAndCutsTheLastTile) {
     m_list.DrawTiled(m_sprite, {{-10000, 0}, {15, 10}}, 1, {}, {});
     EXPECT_NEAR(CoveredArea(), 115 * 10, 1e-2);
-    EXPECT_TRUE(IsNear(m_frame.corners.end()[-2].uv, {0.5f, 1}));
+    EXPECT_TRUE(IsNear(Frame().corners.end()[-2].uv, {0.5f, 1}));
 }
 
 TEST_F(DrawListTest, LargeOpaqueSpritesAreNotBlendedUnlessTheyFade) {
     m_sprite.opaque = true;
     const Affine large = Affine::From({}, 0, {10, 10});
     m_list.Draw(m_sprite, {}, {});
-    EXPECT_FALSE(m_frame.batches.back().opaque);
+    EXPECT_FALSE(Frame().batches.back().opaque);
     m_list.Draw(m_sprite, large, {});
-    EXPECT_TRUE(m_frame.batches.back().opaque);
+    EXPECT_TRUE(Frame().batches.back().opaque);
     m_list.state.opacity = 0.5f;
     m_list.Draw(m_sprite, large, {});
-    EXPECT_FALSE(m_frame.batches.back().opaque);
+    EXPECT_FALSE(Frame().batches.back().opaque);
 }
 
 TEST_F(DrawListTest, OnlyTheGroundUnderATiledSkylineGoesUnblended) {
     m_sprite.solidShare = 0.6f;
     m_list.DrawTiled(m_sprite, {{-100, 0}, {100, 100}}, 10, {}, {});
     EXPECT_NEAR(CoveredArea(), 200 * 100, 0.1);
-    ASSERT_EQ(m_frame.batches.size(), 2U);
-    EXPECT_FALSE(m_frame.batches[0].opaque);
-    EXPECT_TRUE(m_frame.batches[1].opaque);
-    EXPECT_TRUE(IsNear(m_frame.corners.back().position, {0, 60}));
-    EXPECT_TRUE(IsNear(m_frame.corners.back().uv, {0, 0.6f}));
+    ASSERT_EQ(Frame().batches.size(), 2U);
+    EXPECT_FALSE(Frame().batches[0].opaque);
+    EXPECT_TRUE(Frame().batches[1].opaque);
+    EXPECT_TRUE(IsNear(Frame().corners.back().position, {0, 60}));
+    EXPECT_TRUE(IsNear(Frame().corners.back().uv, {0, 0.6f}));
+}
+
+TEST_F(DrawListTest, ASpriteJoinsAnEarlierBatchOfItsAtlasWhenNothingSinceTouchesIt) {
+    const Sprite other = SpriteOn(m_otherAtlas);
+    m_list.Draw(m_sprite, {}, {});
+    m_list.Draw(other, {.origin = {20, 0}}, {});
+    m_list.Draw(m_sprite, {.origin = {40, 0}}, {});
+    ASSERT_EQ(Frame().batches.size(), 2U);
+    EXPECT_EQ(Frame().batches[0].indexCount, 12);
+    // The first batch is drawn whole before the second: its second square is the last in it.
+    EXPECT_EQ(Frame().corners[Frame().indices[6]].position, Vec2(40, 0));
+
+    m_list.Draw(m_sprite, {.origin = {25, 5}}, {});
+    ASSERT_EQ(Frame().batches.size(), 3U);
+    EXPECT_EQ(Frame().batches[2].texture, &m_atlas);
 }
 
 }  // namespace
