@@ -1,5 +1,7 @@
 #include "core/game_asset_manager.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/game_utils.h"
@@ -77,11 +79,11 @@ void GameAssetManager::OnInit() {
 
 Routine GameAssetManager::ILoadBundle(std::string file, std::optional<Bundle>* bundle,
                                       std::optional<SceneState> sceneToLoad) {
-    std::optional<Data> library;
+    std::optional<std::vector<archive::Member>> library;
     std::string fault = "it is missing";
     Routine opening = IDecode(file, [&library, &fault](const Bytes& bytes) {
         try {
-            library = archive::Open(bytes);
+            library = archive::Read(bytes);
         } catch (const AssetError& error) {
             fault = error.what();
         }
@@ -98,8 +100,8 @@ Routine GameAssetManager::ILoadBundle(std::string file, std::optional<Bundle>* b
         co_return;
     }
 
-    const Data* scenes = library->Find("scenes");
-    *bundle = Bundle{scenes && !scenes->Entries().empty() ? scenes->Entries().front().first : ""};
+    const auto scene = std::ranges::find(*library, "scenes", &archive::Member::kind);
+    *bundle = Bundle{scene != library->end() ? scene->name : ""};
     Assets::Get().Mount(std::move(*library));
     if (sceneToLoad) LoadScene(*sceneToLoad);
 }

@@ -10,7 +10,7 @@ namespace {
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
-using Member = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+using File = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
 constexpr zip_uint64_t kLargestMember = 64 << 20;
 /// Every member carries this date, so that the same library gives the same bytes.
@@ -57,30 +57,37 @@ Bytes Write(const Data& library) {
     return bytes;
 }
 
-Data Open(std::span<const std::uint8_t> bytes) {
+std::vector<Member> Read(std::span<const std::uint8_t> bytes) {
     constexpr std::string_view kDamaged = "the archive is damaged";
     const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
     const Zip zip = OpenZip(source, ZIP_RDONLY | ZIP_CHECKCONS);
 
-    Data library(Data::Kind::Map);
+    std::vector<Member> members;
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
         zip_stat_t stat;
         Expect(zip_stat_index(zip.get(), index, 0, &stat) == 0 && stat.size <= kLargestMember, kDamaged);
-        const Member member(zip_fopen_index(zip.get(), index, 0), zip_fclose);
+        const File file(zip_fopen_index(zip.get(), index, 0), zip_fclose);
         // The checksum is only verified by a read that reaches past the end.
         Bytes content(stat.size + 1);
-        Expect(member &&
-                   zip_fread(member.get(), content.data(), content.size()) == static_cast<zip_int64_t>(stat.size) &&
-                   zip_fread(member.get(), &content.back(), 1) == 0,
+        Expect(file && zip_fread(file.get(), content.data(), content.size()) == static_cast<zip_int64_t>(stat.size) &&
+                   zip_fread(file.get(), &content.back(), 1) == 0,
                kDamaged);
         content.pop_back();
 
         const std::string_view path = stat.name;
         const std::size_t slash = path.find('/');
         Expect(slash != std::string_view::npos, kDamaged);
-        const std::string_view kind = path.substr(0, slash);
-        Data* entries = library.Find(kind);
-        (entries ? *entries : library.Set(kind, {})).Set(path.substr(slash + 1), Data::Decode(content));
+        members.push_back(
+            {std::string(path.substr(0, slash)), std::string(path.substr(slash + 1)), std::move(content)});
+    }
+    return members;
+}
+
+Data Open(std::span<const std::uint8_t> bytes) {
+    Data library(Data::Kind::Map);
+    for (const Member& member : Read(bytes)) {
+        Data* entries = library.Find(member.kind);
+        (entries ? *entries : library.Set(member.kind, {})).Set(member.name, Data::Decode(member.encoded));
     }
     return library;
 }

@@ -42,7 +42,14 @@ std::optional<Bytes> Assets::ReadFile(std::string_view file) const {
 
 void Assets::Mount(Data library) {
     for (auto& [kind, entries] : library.TakeEntries()) {
-        for (auto& [name, data] : entries.TakeEntries()) m_library[kind].try_emplace(std::move(name), std::move(data));
+        for (auto& [name, data] : entries.TakeEntries())
+            m_library[kind].try_emplace(std::move(name), Entry{std::move(data), std::nullopt});
+    }
+}
+
+void Assets::Mount(std::vector<archive::Member> members) {
+    for (archive::Member& member : members) {
+        m_library[member.kind].try_emplace(std::move(member.name), Entry{Data{}, std::move(member.encoded)});
     }
 }
 
@@ -56,11 +63,25 @@ void Assets::MountLibraryFile() {
     }
 }
 
-const Data* Assets::FindData(std::string_view kind, std::string_view name) const {
+Assets::Entry* Assets::Find(std::string_view kind, std::string_view name) const {
     const auto entries = m_library.find(kind);
     if (entries == m_library.end()) return nullptr;
     const auto entry = entries->second.find(name);
     return entry == entries->second.end() ? nullptr : &entry->second;
+}
+
+const Data* Assets::FindData(std::string_view kind, std::string_view name) const {
+    Entry* entry = Find(kind, name);
+    if (!entry) return nullptr;
+    if (entry->encoded) {
+        try {
+            entry->data = Data::Decode(*entry->encoded);
+        } catch (const AssetError& error) {
+            throw AssetError(fmt::format("{}/{}: {}", kind, name, error.what()));
+        }
+        entry->encoded.reset();
+    }
+    return &entry->data;
 }
 
 std::vector<std::string> Assets::Names(std::string_view kind) const {
@@ -81,8 +102,9 @@ std::vector<std::string> Assets::NamesUsedBy(const Data& entry, std::string_view
             if (used.insert(next).second) open.push_back(next);
         }
     }
+    // What was used has been decoded; the rest need not be.
     std::vector<std::string> names = Names(kind);
-    std::erase_if(names, [&](const std::string& name) { return !used.contains(FindData(kind, name)); });
+    std::erase_if(names, [&](const std::string& name) { return !used.contains(&Find(kind, name)->data); });
     return names;
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/archive.h"
 #include "engine/assets/data.h"
 #include "engine/base/current.h"
 
@@ -45,9 +46,13 @@ public:
 
     /// Adds the entries of a map of kind to name to data. A name that is already there stays as it is.
     void Mount(Data library);
+    /// The same for the members of an archive, which stay encoded until they are asked for: a player sees few levels
+    /// of the many at a time.
+    void Mount(std::vector<archive::Member> members);
     /// Mounts `kLibraryFile`; throws an `AssetError` when it is missing or damaged.
     void MountLibraryFile();
 
+    /// Throws an `AssetError` when the entry is still encoded, and its bytes are damaged.
     const Data* FindData(std::string_view kind, std::string_view name) const;
     std::vector<std::string> Names(std::string_view kind) const;
 
@@ -76,11 +81,18 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
+    struct Entry {
+        Data data;
+        std::optional<Bytes> encoded;  ///< Until it is first asked for; `data` is null meanwhile.
+    };
+
+    /// Where the entry is, or will be once it is decoded; null when there is none.
+    Entry* Find(std::string_view kind, std::string_view name) const;
     const void* FindLoaded(std::type_index type, std::string_view kind, std::string_view name, Loader load);
     Object* FindTree(std::string_view kind, std::string_view name);
 
     std::string m_folder;
-    ByName<ByName<Data>> m_library;
+    mutable ByName<ByName<Entry>> m_library;  ///< Decoding an entry on demand changes nothing that can be seen.
     std::unordered_map<std::type_index, ByName<std::shared_ptr<const void>>> m_loaded;
     std::unordered_map<const Data*, std::unique_ptr<Object>> m_trees;
 

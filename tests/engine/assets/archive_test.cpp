@@ -1,7 +1,8 @@
 #include "engine/assets/archive.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "packer/build.h"
 
 namespace stone {
@@ -26,6 +27,23 @@ TEST(ArchiveTest, TruncatedBytesAreRefusedAtEveryLength) {
         EXPECT_THROW(archive::Open({zipped.data(), size}), AssetError) << size;
     for (std::size_t size = 0; size < plain.size(); ++size)
         EXPECT_THROW(Data::Decode({plain.data(), size}), AssetError) << size;
+}
+
+TEST(ArchiveTest, MountedMembersAreDecodedWhenFirstAskedFor) {
+    std::vector<archive::Member> members = archive::Read(archive::Write(packer::ParseYaml(kLibrary, "source.yaml")));
+    ASSERT_EQ(members.size(), 2U);
+    members[1].encoded.resize(1);
+    Assets assets("");
+    assets.Mount(std::move(members));
+
+    EXPECT_EQ(assets.FindData("scenes", "Main")->At("children").At("a").Where().line, 2);
+    EXPECT_EQ(assets.Names("templates"), std::vector<std::string>{"c"});
+    try {
+        assets.FindData("templates", "c");
+        ADD_FAILURE() << "a damaged entry was decoded";
+    } catch (const AssetError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("templates/c: "));
+    }
 }
 
 }  // namespace
