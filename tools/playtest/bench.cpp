@@ -1,16 +1,22 @@
 #include "playtest/bench.h"
 
 #include <algorithm>
+#include <fstream>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
+#include "core/main_model.h"
 #include "engine/animation/figure.h"
 #include "engine/assets/assets.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
 #include "level/hero/player.h"
+#include "level/level_config.h"
+#include "playtest/campaign.h"
 #include "playtest/level_setup.h"
+#include "playtest/pilot/buttons.h"
 #include "playtest/pilot/pilot.h"
 
 namespace stone::playtest {
@@ -39,16 +45,35 @@ private:
     int m_drawCalls = 0;
 };
 
+/// Of this process, in megabytes: what it holds now, or the most that it has held.
+double ResidentMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::round(std::stod(line.substr(field.size() + 1)) / 1024);
+    }
+    return 0;
+}
+
+/// Plays frames from the one that opens a level to the first with the hero in it, and gives their processor time.
+double AwaitHero(Session& session) {
+    session.UntilScene("Level");
+    double load = session.LastFrameMilliseconds();
+    for (; !Player::Find(); load += session.LastFrameMilliseconds()) session.Frame();
+    return load;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
 }  // namespace
 
 std::string BenchLevel(SessionOptions options, const std::string& level) {
     options.drawsEveryFrame = true;
     Session session(options);
     const int number = LaunchIntoLevel(session, level);
-
-    session.UntilScene("Level");
-    double load = session.LastFrameMilliseconds();
-    for (; !Player::Find(); load += session.LastFrameMilliseconds()) session.Frame();
+    const double load = AwaitHero(session);
 
     FrameCosts costs;
     const Ref<Player> hero = Player::Find();
@@ -91,6 +116,53 @@ std::string BenchCrowd(SessionOptions options) {
         costs.Note(session);
     }
     return costs.Summary().dump();
+}
+
+void BenchLoads(SessionOptions options, int count, std::ostream& out) {
+    constexpr ButtonRole kPause[] = {{"GamePlayScene", "BtnPauseOnclick"}};
+    constexpr ButtonRole kHome[] = {{"PanelPause", "HomeOnclick"}};
+    const auto tap = [](Session& played, std::span<const ButtonRole> button) {
+        played.Until([&] { return FindButton(button) != nullptr; }, "a button");
+        played.Tap(*FindButton(button));
+    };
+
+    options.drawsEveryFrame = true;
+    Session session(options);
+    LaunchIntoLevel(session, "0");
+    const auto levels = static_cast<int>(LevelConfig::instance->levels.size());
+    std::vector<double> loads;
+    double longestFrame = 0;
+    session.frameEvent.Add(
+        Callback<>::Unowned([&] { longestFrame = std::max(longestFrame, session.LastFrameMilliseconds()); }));
+    double firstMegabytes = 0;
+    for (int load = 0; load < count; ++load) {
+        loads.push_back(AwaitHero(session));
+        const double megabytes = ResidentMegabytes("VmRSS:");
+        if (load == 0) firstMegabytes = megabytes;
+        out << nlohmann::ordered_json{{"load", load + 1},
+                                      {"level", MainModel::mapLevel},
+                                      {"load_ms", Rounded(loads.back())},
+                                      {"rss_mb", megabytes}}
+                   .dump()
+            << std::endl;
+
+        // Back home, and on to another level of the campaign, so that every world comes round.
+        session.Wait(1);
+        tap(session, kPause);
+        tap(session, kHome);
+        session.UntilScene("Main");
+        MainModel::SaveMapLevel((load + 1) * 7 % levels - 1);
+        GoToNextLevel(session);
+    }
+    out << nlohmann::ordered_json{{"loads", count},
+                                  {"load_ms_median", Rounded(Median(loads))},
+                                  {"load_ms_max", Rounded(std::ranges::max(loads))},
+                                  {"frame_ms_max", Rounded(longestFrame)},
+                                  {"rss_mb_first", firstMegabytes},
+                                  {"rss_mb_last", ResidentMegabytes("VmRSS:")},
+                                  {"rss_mb_peak", ResidentMegabytes("VmHWM:")}}
+               .dump()
+        << std::endl;
 }
 
 }  // namespace stone::playtest

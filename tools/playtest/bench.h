@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "playtest/session.h"
@@ -13,5 +14,9 @@ std::string BenchLevel(SessionOptions options, const std::string& level);
 /// The same for a level with 1,500 more sprites, 500 coins (a sprite and a trigger each) and 50 walking figures in
 /// view.
 std::string BenchCrowd(SessionOptions options);
+/// Opens levels from the home screen one after another, each a different one, and writes a line of JSON a load: its
+/// processor time and the memory that the process holds once the hero is there. A last line sums them up, with the
+/// longest frame and the most memory held.
+void BenchLoads(SessionOptions options, int count, std::ostream& out);
 
 }  // namespace stone::playtest

@@ -55,6 +55,8 @@ void BuyInOpenStore(Session& session, int weapon) {
     if (MainModel::currentWeapon() != weapon) throw Failure(fmt::format("weapon {} was not bought", weapon));
 }
 
+}  // namespace
+
 void GoToNextLevel(Session& session) {
     const double limit = session.Seconds() + kLongestStayAtHome;
     while (!Player::Find()) {
@@ -77,8 +79,6 @@ void GoToNextLevel(Session& session) {
         session.Until([&] { return Player::Find() || session.Seconds() >= ready; }, "a moment to pass");
     }
 }
-
-}  // namespace
 
 void PlayCampaign(Session& session, std::ostream& out) {
     session.Launch();

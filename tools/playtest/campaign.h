@@ -10,5 +10,7 @@ class Session;
 /// deals with the home screen as a player who watches no videos would, and buys the best weapon that it can afford.
 /// Writes a line of JSON for each level.
 void PlayCampaign(Session& session, std::ostream& out);
+/// From the home screen, deals with its popups as above and plays on, until a level is open.
+void GoToNextLevel(Session& session);
 
 }  // namespace stone::playtest

@@ -112,6 +112,11 @@ int Main(int argc, char** argv) {
         std::cout << BenchCrowd(options) << std::endl;
     });
 
+    int loads = 50;
+    CLI::App* loading = app.add_subcommand("loads", "Measures levels opened one after another from the home screen");
+    loading->add_option("COUNT", loads, "How many")->check(CLI::PositiveNumber);
+    loading->callback([&] { BenchLoads(options, loads, std::cout); });
+
     std::string picture;
     CLI::App* survey = app.add_subcommand("survey", "Takes a picture of a whole level");
     survey->add_option("N", name, "A level's number, or a map's name")->required();
