@@ -54,6 +54,10 @@ Object* GameAssetManager::GetLevelChallenge(std::string_view levelName) const {
     return GetLevel(fmt::format("challenge-{}", levelName));
 }
 
+void GameAssetManager::ReleaseLevel(std::string_view levelName) const {
+    Assets::Get().ReleaseTemplate(fmt::format("{}{}", kLevelPrefix, levelName));
+}
+
 void GameAssetManager::GetAvatar(int skin, Image* image, bool nativeSize) {
     ShowPicture(fmt::format("avatars/avatar-{}.png", skin), image, nativeSize);
 }

@@ -36,6 +36,8 @@ public:
     // Both give null when there is no such level.
     Object* GetLevel(std::string_view levelName) const;
     Object* GetLevelChallenge(std::string_view levelName) const;
+    /// Once a level is cloned, its template only takes room until it is played again.
+    void ReleaseLevel(std::string_view levelName) const;
 
     // A picture is set at once when it is cached, and otherwise a few frames later. A missing one changes nothing.
     void GetAvatar(int skin, Image* image, bool nativeSize);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "challenge/challenge_controller.h"
 #include "core/config/config_loader.h"
 #include "core/game_asset_manager.h"
@@ -65,6 +67,7 @@ Routine LevelManager::StartLevel() {
     if (!map) co_return GameController::QuitLevel();
 
     Clone(*map, &Owner());
+    GameAssetManager::api->ReleaseLevel(MainModel::mapLevelName);
     GameController::LevelReady();
     TrackingManager::StartLevel(m_levelStart);
 }
@@ -79,6 +82,7 @@ Routine LevelManager::StartLevelChallenge() {
     if (!map) co_return GameController::QuitLevel();
 
     Clone(*map, &Owner());
+    GameAssetManager::api->ReleaseLevel(fmt::format("challenge-{}", MainModel::mapLevelChallengeName));
     GameController::ChallengeReady();
 }
 

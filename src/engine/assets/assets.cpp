@@ -43,13 +43,13 @@ std::optional<Bytes> Assets::ReadFile(std::string_view file) const {
 void Assets::Mount(Data library) {
     for (auto& [kind, entries] : library.TakeEntries()) {
         for (auto& [name, data] : entries.TakeEntries())
-            m_library[kind].try_emplace(std::move(name), Entry{std::move(data), std::nullopt});
+            m_library[kind].try_emplace(std::move(name), Entry{std::move(data), {}, true});
     }
 }
 
 void Assets::Mount(std::vector<archive::Member> members) {
     for (archive::Member& member : members) {
-        m_library[member.kind].try_emplace(std::move(member.name), Entry{Data{}, std::move(member.encoded)});
+        m_library[member.kind].try_emplace(std::move(member.name), Entry{Data{}, std::move(member.encoded), false});
     }
 }
 
@@ -73,15 +73,24 @@ Assets::Entry* Assets::Find(std::string_view kind, std::string_view name) const 
 const Data* Assets::FindData(std::string_view kind, std::string_view name) const {
     Entry* entry = Find(kind, name);
     if (!entry) return nullptr;
-    if (entry->encoded) {
+    if (!entry->decoded) {
         try {
-            entry->data = Data::Decode(*entry->encoded);
+            entry->data = Data::Decode(entry->encoded);
         } catch (const AssetError& error) {
             throw AssetError(fmt::format("{}/{}: {}", kind, name, error.what()));
         }
-        entry->encoded.reset();
+        entry->decoded = true;
     }
     return &entry->data;
+}
+
+void Assets::ReleaseTemplate(std::string_view name) {
+    // The entry keeps its place, so that what is known of its uses still holds when it comes back.
+    Entry* entry = Find("templates", name);
+    if (!entry || entry->encoded.empty() || !entry->decoded) return;
+    m_trees.erase(&entry->data);
+    entry->data = Data{};
+    entry->decoded = false;
 }
 
 std::vector<std::string> Assets::Names(std::string_view kind) const {

@@ -68,6 +68,9 @@ public:
     /// A template is an object tree outside the scene: none of its hooks run, and it is there to be cloned.
     Object* FindTemplate(std::string_view name) { return FindTree("templates", name); }
     Object* FindScene(std::string_view name) { return FindTree("scenes", name); }
+    /// Frees a template from an archive, tree and data, until it is asked for again: for one that is cloned seldom and
+    /// is large, such as a level. Nothing may point into its tree any longer.
+    void ReleaseTemplate(std::string_view name);
 
     /// The names of that kind that an entry asked for while it loaded, directly or through other entries.
     std::vector<std::string> NamesUsedBy(const Data& entry, std::string_view kind) const;
@@ -82,8 +85,9 @@ private:
     using ByName = std::map<std::string, T, std::less<>>;
 
     struct Entry {
-        Data data;
-        std::optional<Bytes> encoded;  ///< Until it is first asked for; `data` is null meanwhile.
+        Data data;      ///< Null until it is decoded
+        Bytes encoded;  ///< Of an entry from an archive, which can be decoded again
+        bool decoded = true;
     };
 
     /// Where the entry is, or will be once it is decoded; null when there is none.
