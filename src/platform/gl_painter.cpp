@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #define GL_GLEXT_PROTOTYPES
 #include <SDL_opengl.h>
 #include <SDL_video.h>
@@ -182,6 +186,11 @@ bool GlPainter::Load(const Texture* texture, RunReader pixels) {
 
 void GlPainter::Unload(const Texture* texture) {
     if (const auto entry = m_textures.extract(texture)) m_gl->DeleteTextures(1, &entry.mapped());
+        // The driver frees the pixels into the heap, where they would stay, and after a few scenes the game would hold
+        // their atlases twice over.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
