@@ -62,6 +62,37 @@ double AwaitHero(Session& session) {
     return load;
 }
 
+/// The longest frames that something happened in, or just after, but for those that open a scene.
+struct Hitches {
+    void Note(const Session& session) {
+        const double frame = session.LastFrameMilliseconds();
+        const FrameEvents& events = session.LastFrameEvents();
+        frames.push_back(frame);
+        if (events.atlas) {
+            last = {};
+            return;
+        }
+        const auto note = [frame](double& longest, bool now, bool& before) {
+            if (now || before) longest = std::max(longest, frame);
+            before = now;
+        };
+        note(firstSound, events.firstSound, last.firstSound);
+        note(picture, events.picture, last.picture);
+        note(flush, events.flush, last.flush);
+    }
+
+    double Percentile(int share) {
+        std::ranges::sort(frames);
+        return frames.at(std::min(frames.size() - 1, frames.size() * share / 100));
+    }
+
+    std::vector<double> frames;
+    double firstSound = 0;
+    double picture = 0;
+    double flush = 0;
+    FrameEvents last;
+};
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.at(values.size() / 2);
@@ -127,13 +158,13 @@ void BenchLoads(SessionOptions options, int count, std::ostream& out) {
     };
 
     options.drawsEveryFrame = true;
+    options.sound = true;
     Session session(options);
     LaunchIntoLevel(session, "0");
     const auto levels = static_cast<int>(LevelConfig::instance->levels.size());
     std::vector<double> loads;
-    double longestFrame = 0;
-    session.frameEvent.Add(
-        Callback<>::Unowned([&] { longestFrame = std::max(longestFrame, session.LastFrameMilliseconds()); }));
+    Hitches hitches;
+    session.frameEvent.Add(Callback<>::Unowned([&] { hitches.Note(session); }));
     double firstMegabytes = 0;
     for (int load = 0; load < count; ++load) {
         loads.push_back(AwaitHero(session));
@@ -157,7 +188,11 @@ void BenchLoads(SessionOptions options, int count, std::ostream& out) {
     out << nlohmann::ordered_json{{"loads", count},
                                   {"load_ms_median", Rounded(Median(loads))},
                                   {"load_ms_max", Rounded(std::ranges::max(loads))},
-                                  {"frame_ms_max", Rounded(longestFrame)},
+                                  {"frame_ms_p99", Rounded(hitches.Percentile(99))},
+                                  {"frame_ms_max", Rounded(hitches.Percentile(100))},
+                                  {"first_sound_ms_max", Rounded(hitches.firstSound)},
+                                  {"picture_ms_max", Rounded(hitches.picture)},
+                                  {"flush_ms_max", Rounded(hitches.flush)},
                                   {"rss_mb_first", firstMegabytes},
                                   {"rss_mb_last", ResidentMegabytes("VmRSS:")},
                                   {"rss_mb_peak", ResidentMegabytes("VmHWM:")}}

@@ -3,20 +3,25 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
 #include "core/main_model.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/stage.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/modal_clip.h"
 #include "level/hero/input_controller.h"
 #include "level/hero/player.h"
+#include "platform/sdl_audio_device.h"
 #include "platform/services/local_services.h"
 #include "platform/sqlite_settings.h"
 #include "platform/window.h"
@@ -31,8 +36,36 @@ constexpr int kFinger = 1;
 
 class BlindWindow : public Window {
 public:
-    using Window::Window;
+    BlindWindow(const WindowOptions& options, FrameEvents& events) : Window(options), m_events(events) {}
+
+    bool Load(const Texture* texture, RunReader pixels) override {
+        (texture && texture->File().empty() ? m_events.picture : m_events.atlas) = true;
+        return Window::Load(texture, pixels);
+    }
     void Show(const DrawFrame& /*frame*/) override {}
+
+private:
+    FrameEvents& m_events;
+};
+
+/// The machine's sound device, telling when a clip is first played.
+class HeardAudio : public AudioDevice {
+public:
+    HeardAudio(std::unique_ptr<AudioDevice> device, FrameEvents& events)
+        : m_device(std::move(device)), m_events(events) {}
+
+    void Prepare(const AudioClip& clip) override { m_device->Prepare(clip); }
+    Voice Start(const AudioClip& clip, bool loop) override {
+        m_events.firstSound |= m_played.insert(clip.path).second;
+        return m_device->Start(clip, loop);
+    }
+    void Update(Voice voice, Levels levels) override { m_device->Update(voice, levels); }
+    void Stop(Voice voice) override { m_device->Stop(voice); }
+
+private:
+    std::unique_ptr<AudioDevice> m_device;
+    FrameEvents& m_events;
+    std::set<std::string> m_played;
 };
 
 double ThreadMilliseconds() {
@@ -72,10 +105,15 @@ Session::Session(SessionOptions options)
     m_settings = std::make_unique<SqliteSettings>(DataFolder() / "save.db");
     const WindowOptions window{.size = m_options.size, .offscreen = true};
     if (m_options.drawsEveryFrame) {
-        m_window = std::make_unique<BlindWindow>(window);
+        m_window = std::make_unique<BlindWindow>(window, m_events);
     } else if (!m_options.shotsFolder.empty()) {
         fs::create_directories(m_options.shotsFolder);
         m_window = std::make_unique<Window>(window);
+    }
+    if (m_options.sound) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (std::unique_ptr<AudioDevice> device = OpenAudioDevice())
+            m_audio = std::make_unique<HeardAudio>(std::move(device), m_events);
     }
     m_outerSink = log::SetSink([this](log::Level level, std::string_view line) {
         if (level == log::Level::Error) m_errors.emplace_back(line);
@@ -132,6 +170,11 @@ void Session::Frame() {
     const double began = ThreadMilliseconds();
     m_game->Frame(Time::kStep, m_options.drawsEveryFrame);
     m_lastFrameMilliseconds = ThreadMilliseconds() - began;
+    // A write to the save always reaches its log of changes.
+    std::error_code absent;
+    const fs::file_time_type written = fs::last_write_time(DataFolder() / "save.db-wal", absent);
+    m_events.flush = !absent && std::exchange(m_lastWrite, written) != written;
+    m_lastEvents = std::exchange(m_events, {});
     frameEvent.Raise();
     if (m_application.IsQuitting()) throw Failure("the game ended: " + m_application.Failure());
     CheckLog();

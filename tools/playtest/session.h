@@ -15,6 +15,7 @@
 #include "playtest/virtual_clock.h"
 
 namespace stone {
+class AudioDevice;
 class Game;
 struct LocalServices;
 class Object;
@@ -43,6 +44,15 @@ struct SessionOptions {
     float shotInterval = 0;               ///< Seconds between the pilot's pictures; 0 for none.
     float deathDelay = 0;  ///< The hero is struck dead that many seconds after each new checkpoint; 0 for never.
     bool trace = false;    ///< The pilot tells on the error stream where the hero is, and when it is hurt.
+    bool sound = false;    ///< Plays sound on a device that is heard by nobody, so that its work is done and timed.
+};
+
+/// What happened in a frame that might make it long.
+struct FrameEvents {
+    bool firstSound = false;  ///< A clip was started for the first time.
+    bool atlas = false;       ///< An atlas went to the display, as a scene opens.
+    bool picture = false;     ///< A picture that is no atlas went to the display.
+    bool flush = false;       ///< The save was written.
 };
 
 /// The real game on a virtual clock, played by keys and touches alone. Operations throw a `Failure` that says why.
@@ -72,6 +82,7 @@ public:
     Event<> frameEvent;
     /// The processor time that the game took for it.
     double LastFrameMilliseconds() const { return m_lastFrameMilliseconds; }
+    const FrameEvents& LastFrameEvents() const { return m_lastEvents; }
     void Wait(float seconds);
     /// `what` completes "gave up waiting for".
     void Until(const std::function<bool()>& condition, std::string_view what, float seconds = kPatience);
@@ -121,11 +132,15 @@ private:
     log::Sink m_outerSink;
     double m_seconds = 0;
     double m_lastFrameMilliseconds = 0;
+    FrameEvents m_events;  ///< Of the frame that is being played
+    FrameEvents m_lastEvents;
+    std::filesystem::file_time_type m_lastWrite{};
 
     Application m_application;
     VirtualClock m_clock;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<Window> m_window;
+    std::unique_ptr<AudioDevice> m_audio;
     std::unique_ptr<LocalServices> m_services;
     std::unique_ptr<Game> m_game;
 };
