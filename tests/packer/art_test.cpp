@@ -84,5 +84,30 @@ TEST_F(ArtTest, WhatDoesNotFitAPageGoesOnTheNextAndADamagedPageIsNoticed) {
     EXPECT_FALSE(Bitmap::FromRuns(page));
 }
 
+TEST_F(ArtTest, AWidePictureWithMuchClearInItIsDrawnInStripsRoundItsInkAndAPixelMore) {
+    std::vector<Raster> rasters(2);
+    rasters[0].name = "set/sparse";
+    rasters[0].bitmap = Bitmap(256, 10);
+    for (int x = 0; x < 64; ++x) rasters[0].bitmap.At(x, 4) = rasters[0].bitmap.At(x, 5) = {255, 255, 255, 255};
+    rasters[0].bitmap.At(200, 9) = {64, 64, 64, 128};
+    rasters[1].name = "set/full";
+    rasters[1].bitmap = Bitmap(256, 10);
+    std::ranges::fill(rasters[1].bitmap.pixels, Bitmap::Pixel{0, 0, 0, 128});
+
+    const Data sprites = WriteAtlas(m_build, "set", rasters).At("sprites");
+    const auto numbers = [](const Data& list) {
+        std::vector<float> values;
+        for (const Data& item : list.Items()) values.push_back(item.Float());
+        return values;
+    };
+    const std::vector<Data>& strips = sprites.At("set/sparse").At("ink").Items();
+    ASSERT_EQ(strips.size(), 3U);
+    // The second strip reaches a column into the first; the third sees nothing.
+    EXPECT_THAT(numbers(strips[0]), testing::Pointwise(testing::FloatEq(), {0.0f, 0.3f, 0.25f, 0.7f}));
+    EXPECT_THAT(numbers(strips[1]), testing::Pointwise(testing::FloatEq(), {0.25f, 0.3f, 0.5f, 0.7f}));
+    EXPECT_THAT(numbers(strips[2]), testing::Pointwise(testing::FloatEq(), {0.75f, 0.0f, 1.0f, 0.2f}));
+    EXPECT_FALSE(sprites.At("set/full").Find("ink"));
+}
+
 }  // namespace
 }  // namespace stone::packer

@@ -17,6 +17,10 @@ constexpr int kWidthStep = 128;
 constexpr int kPadding = 1;
 /// The top left corner of each page is white.
 constexpr int kWhiteSize = 4;
+/// A blended picture this wide is drawn as strips of this many pixels, each only where it has ink.
+constexpr int kInkStrip = 64;
+/// And only when that spares the driver this share of its pixels.
+constexpr float kLeastClearShare = 0.1f;
 
 struct Layout {
     std::vector<stbrp_rect> slots;
@@ -75,6 +79,37 @@ float SolidShare(const Bitmap& bitmap) {
     return static_cast<float>(rows) / static_cast<float>(bitmap.height);
 }
 
+bool HasInk(const Bitmap& bitmap, int fromColumn, int toColumn, int row) {
+    for (int x = std::max(fromColumn, 0); x < std::min(toColumn, bitmap.width); ++x) {
+        if (bitmap.At(x, row).a > 0) return true;
+    }
+    return false;
+}
+
+/// Strips of the picture as fractions of it, y up, round its ink and a pixel more, which filtering reaches. None when
+/// that would hardly leave anything out.
+Data InkStrips(const Bitmap& bitmap) {
+    if (bitmap.width < 2 * kInkStrip) return {};
+    Data strips;
+    long inked = 0;
+    for (int left = 0; left < bitmap.width; left += kInkStrip) {
+        const int right = std::min(left + kInkStrip, bitmap.width);
+        int top = 0;
+        int bottom = bitmap.height;
+        while (top < bottom && !HasInk(bitmap, left - 1, right + 1, top)) ++top;
+        while (bottom > top && !HasInk(bitmap, left - 1, right + 1, bottom - 1)) --bottom;
+        if (top == bottom) continue;
+        top = std::max(top - 1, 0);
+        bottom = std::min(bottom + 1, bitmap.height);
+        inked += long{right - left} * (bottom - top);
+        const auto fraction = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
+        strips.Push(NumberList({fraction(left, bitmap.width), 1 - fraction(bottom, bitmap.height),
+                                fraction(right, bitmap.width), 1 - fraction(top, bitmap.height)}));
+    }
+    const long area = long{bitmap.width} * bitmap.height;
+    return inked <= area * (1 - kLeastClearShare) ? strips : Data{};
+}
+
 Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& uv) {
     Data entry;
     entry.Set("texture", Data::Scalar(texture));
@@ -84,7 +119,9 @@ Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& u
     if (const auto& slice = raster.slice) {
         entry.Set("slice", NumberList({slice->left, slice->top, slice->right, slice->bottom}));
     }
-    if (const float solid = SolidShare(raster.bitmap); solid > 0) entry.Set("solid", Data::Number(solid));
+    const float solid = SolidShare(raster.bitmap);
+    if (solid > 0) entry.Set("solid", Data::Number(solid));
+    if (Data ink = solid < 1 ? InkStrips(raster.bitmap) : Data{}; !ink.IsNull()) entry.Set("ink", std::move(ink));
     return entry;
 }
 

@@ -156,23 +156,47 @@ void DrawList::DrawPart(const Sprite& sprite, const Rect& part, const Rect& area
     if (alpha <= 0) return;
 
     const Corner colored = Colored(kWhite, paint);
+    const Quad quad = QuadOf(sprite, part, area, placement, colored);
+    const Rect covered = BoundsOf(quad).Intersection(Window());
+    const Vec2 seen = covered.Size();
+    if (seen.x <= 0 || seen.y <= 0) return;
+
+    // An opaque sprite goes unblended where that costs no draw call, or where it saves the driver much work.
+    const bool unblended =
+        paint.opaque || (sprite.opaque && (IsLarge(seen) || Joinable(sprite.texture, true, covered)));
+    const bool opaque = unblended && alpha >= 1 && !paint.additive;
+    if (opaque || sprite.ink.empty() || part.Size().x <= 0 || part.Size().y <= 0) {
+        return AddQuad(quad, sprite.texture, opaque, paint);
+    }
+
+    // Blending a clear pixel leaves what is under it, so only the strips with ink are drawn.
+    const Vec2 scale{area.Size().x / part.Size().x, area.Size().y / part.Size().y};
+    const auto areaAt = [&](Vec2 fraction) { return area.min + (fraction - part.min) * scale; };
+    for (const Rect& strip : sprite.ink) {
+        const Rect kept = strip.Intersection(part);
+        if (kept.Size().x <= 0 || kept.Size().y <= 0) continue;
+        AddQuad(QuadOf(sprite, kept, {areaAt(kept.min), areaAt(kept.max)}, placement, colored), sprite.texture, false,
+                paint);
+    }
+}
+
+DrawList::Quad DrawList::QuadOf(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& placement,
+                                const Corner& colored) {
     const Vec2 low = PointIn(sprite.uv, part.min);
     const Vec2 high = PointIn(sprite.uv, part.max);
     const auto corner = [&](Vec2 position, Vec2 uv) {
         return Corner{placement.Point(position), uv, colored.tint, colored.fill};
     };
-    const std::array quad{corner(area.min, low), corner({area.max.x, area.min.y}, {high.x, low.y}),
-                          corner(area.max, high), corner({area.min.x, area.max.y}, {low.x, high.y})};
+    return {corner(area.min, low), corner({area.max.x, area.min.y}, {high.x, low.y}), corner(area.max, high),
+            corner({area.min.x, area.max.y}, {low.x, high.y})};
+}
+
+void DrawList::AddQuad(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint) {
     const Rect bounds = BoundsOf(quad);
     const Rect window = Window();
-    const Vec2 seen = bounds.Intersection(window).Size();
-    if (seen.x <= 0 || seen.y <= 0) return;
-
-    // An opaque sprite goes unblended where that costs no draw call, or where it saves the driver much work.
     const Rect covered = bounds.Intersection(window);
-    const bool unblended =
-        paint.opaque || (sprite.opaque && (IsLarge(seen) || Joinable(sprite.texture, true, covered)));
-    BatchFor(sprite.texture, unblended && alpha >= 1 && !paint.additive, paint, covered);
+    if (covered.Size().x <= 0 || covered.Size().y <= 0) return;
+    BatchFor(texture, opaque, paint, covered);
     AddPolygon(quad, state.clip && !Encloses(window, bounds));
 }
 

@@ -73,6 +73,11 @@ private:
     /// Draws `part` of the sprite, given as fractions of its box, over `area`.
     void DrawPart(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& placement,
                   const Paint& paint);
+    using Quad = std::array<DrawFrame::Corner, 4>;
+    static Quad QuadOf(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& placement,
+                       const DrawFrame::Corner& colored);
+    /// Adds it to a batch unless it is out of sight.
+    void AddQuad(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint);
     bool IsLarge(Vec2 size) const;
     DrawFrame::Corner Colored(Color vertexColor, const Paint& paint) const;
     /// The latest batch of that texture and blending that what covers `bounds` may join without changing the picture:

@@ -25,6 +25,9 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& name, const Data& data) 
     sprite->box = ReadRect(data.At("box"));
     if (const Data* solid = data.Find("solid")) sprite->solidShare = solid->Float();
     sprite->opaque = sprite->solidShare == 1;
+    if (const Data* ink = data.Find("ink")) {
+        for (const Data& strip : ink->Items()) sprite->ink.push_back(ReadRect(strip));
+    }
     if (const Data* place = data.Find("place")) sprite->place = PairAt(*place, 0);
     if (const Data* slice = data.Find("slice")) {
         const Rect borders = ReadRect(*slice);

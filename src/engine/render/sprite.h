@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/data.h"
 #include "engine/base/math.h"
@@ -36,6 +37,8 @@ struct Sprite {
     Borders slice;         ///< The parts that do not stretch; all zero when it is not nine-sliced.
     bool opaque = false;   ///< No pixel of it lets anything through.
     float solidShare = 0;  ///< How much of its height is opaque from the bottom up, as under a skyline.
+    /// Strips that hold all that a wide picture shows, as fractions of its box; empty when it is drawn whole.
+    std::vector<Rect> ink;
 };
 
 /// The sprite of that name; logs an error and gives null when there is none.

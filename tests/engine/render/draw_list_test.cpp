@@ -112,6 +112,22 @@ TEST_F(DrawListTest, OnlyTheGroundUnderATiledSkylineGoesUnblended) {
     EXPECT_TRUE(IsNear(Frame().corners.back().uv, {0, 0.6f}));
 }
 
+TEST_F(DrawListTest, ABlendedPictureIsDrawnOnlyWhereItHasInk) {
+    m_sprite.ink = {Rect{{0, 0}, {0.5f, 1}}, Rect{{0.5f, 0.2f}, {1, 0.6f}}};
+    m_list.Draw(m_sprite, {}, {});
+    EXPECT_NEAR(CoveredArea(), 50 + 20, 1e-3);
+    EXPECT_EQ(Frame().corners[4].position, Vec2(5, 2));
+    EXPECT_EQ(Frame().corners[4].uv, Vec2(0.5f, 0.2f));
+
+    // A tile cut short keeps only what of the strips lies within it.
+    m_list.DrawTiled(m_sprite, {{0, 0}, {15, 10}}, 1, {}, {});
+    EXPECT_NEAR(CoveredArea(), 70 + 70 + 50, 1e-3);
+
+    m_sprite.opaque = true;
+    m_list.Draw(m_sprite, Affine::From({}, 0, {10, 10}), {});
+    EXPECT_NEAR(CoveredArea(), 190 + 100 * 100, 0.1);
+}
+
 TEST_F(DrawListTest, ASpriteJoinsAnEarlierBatchOfItsAtlasWhenNothingSinceTouchesIt) {
     const Sprite other = SpriteOn(m_otherAtlas);
     m_list.Draw(m_sprite, {}, {});
