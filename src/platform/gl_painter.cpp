@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -156,6 +157,15 @@ unsigned GlPainter::Link(const char* fragmentShader) const {
     return program;
 }
 
+void GlPainter::ReturnFreedMemory() {
+    // The driver frees pixels into the heap, where they would stay: after a few scenes the game would hold its atlases
+    // twice over. It is done once the new atlases have been loaded, which reuse what they can of it without faulting
+    // fresh pages in.
+#ifdef __GLIBC__
+    if (std::exchange(m_released, false)) malloc_trim(0);
+#endif
+}
+
 bool GlPainter::Load(const Texture* texture, RunReader pixels) {
     GLuint& name = m_textures[texture];
     if (name == 0) m_gl->GenTextures(1, &name);
@@ -186,14 +196,15 @@ bool GlPainter::Load(const Texture* texture, RunReader pixels) {
 
 void GlPainter::Unload(const Texture* texture) {
     if (const auto entry = m_textures.extract(texture)) m_gl->DeleteTextures(1, &entry.mapped());
-        // The driver frees the pixels into the heap, where they would stay, and after a few scenes the game would hold
-        // their atlases twice over.
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    m_released = true;
 }
 
 void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
+    // The driver frees pixels into the heap, where they stay: after a few scenes the game would hold their atlases
+    // twice over. What the new ones did not take goes back, now that they are loaded.
+#ifdef __GLIBC__
+    if (std::exchange(m_released, false)) malloc_trim(0);
+#endif
     m_gl->Viewport(0, 0, width, height);
     m_gl->ClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
     m_gl->Clear(GL_COLOR_BUFFER_BIT);

@@ -25,11 +25,13 @@ private:
     struct Api;
 
     unsigned Link(const char* fragmentShader) const;
+    void ReturnFreedMemory();
 
     std::unique_ptr<const Api> m_gl;
     unsigned m_plainProgram = 0;
     unsigned m_fillingProgram = 0;
     std::unordered_map<const Texture*, unsigned> m_textures;
+    bool m_released = false;  ///< Textures were freed since the last frame was painted.
 };
 
 }  // namespace stone
