@@ -94,7 +94,7 @@ Routine GameAssetManager::ILoadBundle(std::string file, std::optional<Bundle>* b
     });
     co_await opening;
     // The packer never writes an archive without members, but a file cut short to nothing opens as one.
-    if (library && library->Entries().empty()) {
+    if (library && library->empty()) {
         library.reset();
         fault = "it is empty";
     }
