@@ -200,11 +200,6 @@ void GlPainter::Unload(const Texture* texture) {
 }
 
 void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
-    // The driver frees pixels into the heap, where they stay: after a few scenes the game would hold their atlases
-    // twice over. What the new ones did not take goes back, now that they are loaded.
-#ifdef __GLIBC__
-    if (std::exchange(m_released, false)) malloc_trim(0);
-#endif
     m_gl->Viewport(0, 0, width, height);
     m_gl->ClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
     m_gl->Clear(GL_COLOR_BUFFER_BIT);

@@ -18,6 +18,8 @@ public:
     bool Load(const Texture* texture, RunReader pixels);
     void Unload(const Texture* texture);
     void Paint(const DrawFrame& frame, int width, int height);
+    /// Gives what freed textures held back to the system, once the textures that a frame needs are loaded.
+    void ReturnFreedMemory();
     /// What was painted since the last swap.
     Bitmap Read(int width, int height) const;
 
@@ -25,13 +27,12 @@ private:
     struct Api;
 
     unsigned Link(const char* fragmentShader) const;
-    void ReturnFreedMemory();
 
     std::unique_ptr<const Api> m_gl;
     unsigned m_plainProgram = 0;
     unsigned m_fillingProgram = 0;
     std::unordered_map<const Texture*, unsigned> m_textures;
-    bool m_released = false;  ///< Textures were freed since the last frame was painted.
+    bool m_released = false;  ///< Textures were freed since memory was last given back.
 };
 
 }  // namespace stone

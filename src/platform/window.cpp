@@ -121,7 +121,12 @@ void Window::Unload(const Texture* texture) {
     m_painter->Unload(texture);
 }
 
+void Window::ReturnFreedMemory() {
+    m_painter->ReturnFreedMemory();
+}
+
 void Window::Show(const DrawFrame& frame) {
+    ReturnFreedMemory();
     if (m_pump.IsInBackground()) return;
     m_painter->Paint(frame, m_width, m_height);
     SDL_GL_SwapWindow(m_window.get());

@@ -40,6 +40,10 @@ public:
     void Unload(const Texture* texture) override;
     void Show(const DrawFrame& frame) override;
 
+protected:
+    /// What `Show` does first: its textures are all loaded by then.
+    void ReturnFreedMemory();
+
 private:
     struct Video {
         explicit Video(bool offscreen);

@@ -42,7 +42,7 @@ public:
         (texture && texture->File().empty() ? m_events.picture : m_events.atlas) = true;
         return Window::Load(texture, pixels);
     }
-    void Show(const DrawFrame& /*frame*/) override {}
+    void Show(const DrawFrame& /*frame*/) override { ReturnFreedMemory(); }
 
 private:
     FrameEvents& m_events;
