@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
+#include "platform/effect_mixer.h"
 #include "platform/quiet_stderr.h"
 #include "platform/sound_decoder.h"
 #include "platform/sound_limiter.h"
@@ -18,31 +19,33 @@ namespace stone {
 namespace {
 
 constexpr int kBufferFrames = 512;
-constexpr int kChannelCount = 48;
-constexpr int kStopFadeMs = 40;   // a loop that is cut dead clicks
-constexpr float kCeiling = 0.9f;  // of full scale
+constexpr int kStopFadeFrames = SoundDecoder::kRate / 25;  // 40 ms
+constexpr float kCeiling = 0.9f;                           // of full scale
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-void SetChannelLevels(int channel, AudioDevice::Levels levels) {
-    const auto side = [](float share) { return static_cast<Uint8>(255 * std::min(share, 1.0f)); };
-    Mix_Volume(channel, MixerVolume(levels.volume));
-    Mix_SetPanning(channel, side(1 - levels.pan), side(1 + levels.pan));
-    levels.paused ? Mix_Pause(channel) : Mix_Resume(channel);
+/// Panned by turning the far side down, so that a sound in the middle is heard at its full level on both.
+EffectMixer::Gains GainsOf(AudioDevice::Levels levels) {
+    return {.left = levels.volume * std::clamp(1 - levels.pan, 0.0f, 1.0f),
+            .right = levels.volume * std::clamp(1 + levels.pan, 0.0f, 1.0f),
+            .paused = levels.paused};
 }
 
 class SdlAudioDevice final : public AudioDevice {
 public:
     SdlAudioDevice() {
-        Mix_AllocateChannels(kChannelCount);
+        // The mixer's own channels would want every effect as float stereo; ours are added after its music.
+        Mix_AllocateChannels(0);
         Mix_SetPostMix(
-            [](void* limiter, Uint8* stream, int size) {
-                static_cast<SoundLimiter*>(limiter)->Apply(
-                    std::span(reinterpret_cast<float*>(stream), size / sizeof(float)));
+            [](void* device, Uint8* stream, int size) {
+                auto& self = *static_cast<SdlAudioDevice*>(device);
+                const std::span samples(reinterpret_cast<float*>(stream), size / sizeof(float));
+                self.m_effects.MixInto(samples);
+                self.m_limiter.Apply(samples);
             },
-            &m_limiter);
+            this);
     }
 
     ~SdlAudioDevice() override {
@@ -81,11 +84,6 @@ private:
         Levels levels{};
     };
 
-    struct Channel {
-        Voice voice = 0;
-        Mix_Chunk chunk{};  ///< Borrows the decoder's samples.
-    };
-
     void UpdateMusic(Voice voice, Playing& playing, Levels levels) {
         if (voice < m_musicVoice) return;  // a newer tune has taken over
         Mix_VolumeMusic(MixerVolume(levels.volume));
@@ -106,38 +104,33 @@ private:
         } else if (unheardLoop) {
             Release(channel);
         } else if (levels != playing.levels) {
-            SetChannelLevels(channel, levels);
+            m_effects.Set(channel, GainsOf(levels));
         }
         playing.levels = levels;
     }
 
     /// Does nothing while the samples or a channel are lacking; the next frame tries again.
     void Begin(Voice voice, Playing& playing, Levels levels) {
-        SoundDecoder::Samples* samples = m_decoder.Request(playing.path);
+        const SoundDecoder::Samples* samples = m_decoder.Request(playing.path);
         if (!samples) return;
         if (samples->empty()) return Fail(playing);
 
-        for (int index = 0; index < kChannelCount; ++index) {
-            Channel& channel = m_channels[index];
-            if (channel.voice != 0 || Mix_Playing(index)) continue;
-            channel = {voice,
-                       {.allocated = 0,
-                        .abuf = reinterpret_cast<Uint8*>(samples->data()),
-                        .alen = static_cast<Uint32>(samples->size() * sizeof(float)),
-                        .volume = MIX_MAX_VOLUME}};
-            SetChannelLevels(index, levels);
-            Mix_PlayChannel(index, &channel.chunk, playing.repeats);
+        for (int index = 0; index < EffectMixer::kChannelCount; ++index) {
+            // A one-shot that has ended keeps its channel until its voice is stopped.
+            if (m_channels[index] != 0 || m_effects.Busy(index)) continue;
+            m_channels[index] = voice;
+            m_effects.Play(index, *samples, playing.repeats != 0, GainsOf(levels));
             return;
         }
     }
 
     void Release(int channel) {
-        m_channels[channel].voice = 0;
-        if (Mix_Paused(channel) || Mix_FadeOutChannel(channel, kStopFadeMs) == 0) Mix_HaltChannel(channel);
+        m_channels[channel] = 0;
+        m_effects.Release(channel);
     }
 
     int ChannelOf(Voice voice) const {
-        const auto found = std::ranges::find(m_channels, voice, &Channel::voice);
+        const auto found = std::ranges::find(m_channels, voice);
         return found == m_channels.end() ? -1 : static_cast<int>(found - m_channels.begin());
     }
 
@@ -148,8 +141,9 @@ private:
 
     SoundLimiter m_limiter{kCeiling, SoundDecoder::kRate};
     SoundDecoder m_decoder;
+    EffectMixer m_effects{kStopFadeFrames};
     std::map<Voice, Playing> m_voices;
-    std::array<Channel, kChannelCount> m_channels;
+    std::array<Voice, EffectMixer::kChannelCount> m_channels{};  ///< The voice that holds each of the effects' channels
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
     Voice m_musicVoice = 0;
     Voice m_lastVoice = 0;

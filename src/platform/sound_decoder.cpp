@@ -1,6 +1,7 @@
 #include "platform/sound_decoder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -12,22 +13,33 @@ namespace {
 
 constexpr int kBlockFrames = 4096;
 
+std::int16_t Quantised(float sample) {
+    const float scaled = std::round(sample * SoundDecoder::Samples::kFullScale);
+    return static_cast<std::int16_t>(
+        std::clamp(scaled, -SoundDecoder::Samples::kFullScale, SoundDecoder::Samples::kFullScale - 1));
+}
+
 /// Nothing for a file that is missing or not Ogg Vorbis at all.
 std::optional<SoundDecoder::Samples> Decode(const std::string& path) {
     SoundDecoder::Samples samples;
     OggVorbis_File file;
     if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
 
+    samples.channels = std::clamp(ov_info(&file, -1)->channels, 1, 2);
+    if (const ogg_int64_t frames = ov_pcm_total(&file, -1); frames > 0)
+        samples.data.reserve(static_cast<std::size_t>(frames) * samples.channels);
     float** block = nullptr;
     for (long frames = 0; (frames = ov_read_float(&file, &block, kBlockFrames, nullptr)) > 0;) {
         const vorbis_info& format = *ov_info(&file, -1);
-        if (format.rate != SoundDecoder::kRate) break;
-        const float* left = block[0];
-        const float* right = block[format.channels > 1 ? 1 : 0];
-        for (long i = 0; i < frames; ++i) samples.insert(samples.end(), {left[i], right[i]});
+        // A chained file that changes its rate or its channels midway is cut short there.
+        if (format.rate != SoundDecoder::kRate || std::clamp(format.channels, 1, 2) != samples.channels) break;
+        for (long i = 0; i < frames; ++i) {
+            for (int channel = 0; channel < samples.channels; ++channel)
+                samples.data.push_back(Quantised(block[channel][i]));
+        }
     }
     ov_clear(&file);
-    samples.shrink_to_fit();
+    samples.data.shrink_to_fit();
     return samples;
 }
 
@@ -35,7 +47,7 @@ std::optional<SoundDecoder::Samples> Decode(const std::string& path) {
 
 SoundDecoder::SoundDecoder() : m_worker([this](std::stop_token stop) { Work(stop); }) {}
 
-SoundDecoder::Samples* SoundDecoder::Request(const std::string& path) {
+const SoundDecoder::Samples* SoundDecoder::Request(const std::string& path) {
     const std::lock_guard lock(m_mutex);
     const auto [entry, isNew] = m_files.try_emplace(path);
     if (isNew) {

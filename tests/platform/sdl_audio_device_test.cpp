@@ -74,7 +74,8 @@ TEST_F(SoundOutput, LoopsOutOfEarshotLeaveRoomForOtherSounds) {
 
 TEST_F(SoundOutput, ACrowdOfLoudEffectsIsTurnedDownWithoutCrackleAndOneAloneIsNot) {
     // The clip peaks near the packer's ceiling of 0.75. A peak that was cut, or rounded off until it is flat, shows as
-    // a run of equal samples at the top of the wave.
+    // a run of equal samples at the top of the wave. Clips are kept in 16 bits, so two in a row may be equal at a slow
+    // peak; three may not.
     for (const auto& [count, lowestPeak, highestPeak] : {std::tuple(1, 0.7f, 0.8f), std::tuple(16, 0.85f, 0.9f)}) {
         SCOPED_TRACE(count);
         const auto device = OpenAudioDevice();
@@ -91,9 +92,9 @@ TEST_F(SoundOutput, ACrowdOfLoudEffectsIsTurnedDownWithoutCrackleAndOneAloneIsNo
         const std::vector<float> heard = packer::Waveform::ReadRaw(m_output, 2).samples;
         float peak = 0;
         int flatTops = 0;
-        for (std::size_t i = 2; i < heard.size(); ++i) {
+        for (std::size_t i = 4; i < heard.size(); ++i) {
             peak = std::max(peak, std::abs(heard[i]));
-            flatTops += std::abs(heard[i]) > 0.3f && heard[i] == heard[i - 2];
+            flatTops += std::abs(heard[i]) > 0.3f && heard[i] == heard[i - 2] && heard[i] == heard[i - 4];
         }
         EXPECT_GE(peak, lowestPeak);
         EXPECT_LE(peak, highestPeak);
