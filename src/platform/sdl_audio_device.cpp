@@ -20,7 +20,10 @@ namespace {
 
 constexpr int kBufferFrames = 512;
 constexpr int kStopFadeFrames = SoundDecoder::kRate / 25;  // 40 ms
-constexpr float kCeiling = 0.9f;                           // of full scale
+// Longer effects are the rare ones, such as jingles and a boss's roar: they are decoded when first played, which makes
+// them a few hundredths of a second late that once, rather than held from the start.
+constexpr float kPreparedSeconds = 2;
+constexpr float kCeiling = 0.9f;  // of full scale
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -56,7 +59,7 @@ public:
     }
 
     void Prepare(const AudioClip& clip) override {
-        if (!clip.IsStreamed()) m_decoder.Request(clip.path);
+        if (!clip.IsStreamed() && clip.seconds <= kPreparedSeconds) m_decoder.Request(clip.path);
     }
 
     Voice Start(const AudioClip& clip, bool loop) override {

@@ -48,7 +48,8 @@ protected:
 TEST_F(SoundOutput, EffectsAndMusicPlayPauseMuteAndStop) {
     const auto device = OpenAudioDevice();
     ASSERT_TRUE(device);
-    for (const char* name : {"object-elevator", "music_boss"}) {
+    // A short effect, a long one that is decoded only once it is played, and a tune.
+    for (const char* name : {"object-elevator", "victory", "music_boss"}) {
         SCOPED_TRACE(name);
         const auto voice = device->Start(Clip(name), true);
         EXPECT_TRUE(Becomes(true, voice));
