@@ -166,7 +166,23 @@ void GlPainter::ReturnFreedMemory() {
 #endif
 }
 
+void GlPainter::LetGoOfFreed() {
+    // The driver lets go of a freed texture's pixels only when a draw binds another in its place. A scene's atlases
+    // are loaded before its first frame is drawn, so without this the last scene's atlases and the new ones would be
+    // held at once. The triangle has no area, so nothing is drawn.
+    static constexpr DrawFrame::Corner kNothing{};
+    static constexpr std::array<GLuint, 3> kIndices{};
+    m_gl->VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof kNothing, &kNothing.position);
+    m_gl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof kNothing, &kNothing.uv);
+    m_gl->VertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof kNothing, &kNothing.tint);
+    m_gl->VertexAttribPointer(kFill, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof kNothing, &kNothing.fill);
+    m_gl->BindTexture(GL_TEXTURE_2D, m_textures[nullptr]);
+    m_gl->UseProgram(m_plainProgram);
+    m_gl->DrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, kIndices.data());
+}
+
 bool GlPainter::Load(const Texture* texture, RunReader pixels) {
+    if (std::exchange(m_freedStillBound, false)) LetGoOfFreed();
     GLuint& name = m_textures[texture];
     if (name == 0) m_gl->GenTextures(1, &name);
     m_gl->BindTexture(GL_TEXTURE_2D, name);
@@ -195,7 +211,10 @@ bool GlPainter::Load(const Texture* texture, RunReader pixels) {
 }
 
 void GlPainter::Unload(const Texture* texture) {
-    if (const auto entry = m_textures.extract(texture)) m_gl->DeleteTextures(1, &entry.mapped());
+    if (const auto entry = m_textures.extract(texture)) {
+        m_gl->DeleteTextures(1, &entry.mapped());
+        m_freedStillBound = true;
+    }
     m_released = true;
 }
 

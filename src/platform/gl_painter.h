@@ -27,12 +27,14 @@ private:
     struct Api;
 
     unsigned Link(const char* fragmentShader) const;
+    void LetGoOfFreed();
 
     std::unique_ptr<const Api> m_gl;
     unsigned m_plainProgram = 0;
     unsigned m_fillingProgram = 0;
     std::unordered_map<const Texture*, unsigned> m_textures;
-    bool m_released = false;  ///< Textures were freed since memory was last given back.
+    bool m_released = false;         ///< Textures were freed since memory was last given back.
+    bool m_freedStillBound = false;  ///< The driver may still hold the pixels of a texture freed since the last draw.
 };
 
 }  // namespace stone
