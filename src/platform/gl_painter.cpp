@@ -48,7 +48,12 @@ constexpr const char* kVertexShader = R"(
     }
 )";
 
-// Most batches need no fill, and a software driver pays for each instruction at each pixel.
+// Most batches need no fill, and a software driver pays for each instruction at each pixel: many are not even tinted.
+constexpr const char* kUntintedShader = R"(
+    uniform sampler2D page;
+    void main() { gl_FragColor = texture2D(page, uv); }
+)";
+
 constexpr const char* kPlainShader = R"(
     uniform sampler2D page;
     void main() { gl_FragColor = texture2D(page, uv) * tint; }
@@ -83,7 +88,9 @@ DrawFrame WarmUpFrame() {
         frame.corners.push_back({position, {}, {}, {}});
     frame.indices = {0, 1, 2};
     for (const bool opaque : {false, true}) {
-        for (const bool filled : {false, true}) frame.batches.push_back({nullptr, 0, 3, opaque, filled});
+        for (const bool filled : {false, true}) {
+            for (const bool tinted : {false, true}) frame.batches.push_back({nullptr, 0, 3, opaque, filled, tinted});
+        }
     }
     return frame;
 }
@@ -122,6 +129,7 @@ struct GlPainter::Api {
 };
 
 GlPainter::GlPainter() : m_gl(std::make_unique<Api>()) {
+    m_untintedProgram = Link(kUntintedShader);
     m_plainProgram = Link(kPlainShader);
     m_fillingProgram = Link(kFillingShader);
     for (const Attribute attribute : {kPosition, kUv, kTint, kFill}) m_gl->EnableVertexAttribArray(attribute);
@@ -232,7 +240,7 @@ void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
 
     const Vec2 center = frame.view.Center();
     const Vec2 half = frame.view.Size() / 2;
-    for (const GLuint program : {m_plainProgram, m_fillingProgram}) {
+    for (const GLuint program : {m_untintedProgram, m_plainProgram, m_fillingProgram}) {
         m_gl->UseProgram(program);
         m_gl->Uniform4f(m_gl->GetUniformLocation(program, "view"), center.x, center.y, half.x, half.y);
     }
@@ -240,7 +248,7 @@ void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
         const auto texture = m_textures.find(batch.texture);
         if (texture == m_textures.end()) continue;
         m_gl->BindTexture(GL_TEXTURE_2D, texture->second);
-        m_gl->UseProgram(batch.filled ? m_fillingProgram : m_plainProgram);
+        m_gl->UseProgram(batch.filled ? m_fillingProgram : batch.tinted ? m_plainProgram : m_untintedProgram);
         (batch.opaque ? m_gl->Disable : m_gl->Enable)(GL_BLEND);
         m_gl->DrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, frame.indices.data() + batch.firstIndex);
     }

@@ -30,6 +30,7 @@ private:
     void LetGoOfFreed();
 
     std::unique_ptr<const Api> m_gl;
+    unsigned m_untintedProgram = 0;
     unsigned m_plainProgram = 0;
     unsigned m_fillingProgram = 0;
     std::unordered_map<const Texture*, unsigned> m_textures;

@@ -37,6 +37,7 @@ protected:
 
 TEST_F(WindowTest, PaintsEachLook) {
     const std::pair<const char*, std::uint32_t> cases[] = {
+        {"", 0xffffff},
         {R"(color: "#ff8000")", 0xff8000},
         {R"(color: "#ff000080")", 0x80007f},
         {R"(color: "#ff0000", additive: true)", 0xff00ff},

@@ -31,6 +31,7 @@ struct DrawFrame {
         int indexCount = 0;
         bool opaque = false;  ///< Needs no blending.
         bool filled = false;  ///< Some corner's `fill` is not zero.
+        bool tinted = false;  ///< Some corner's `tint` is not opaque white, so texels are not drawn as they are.
     };
 
     Rect view;

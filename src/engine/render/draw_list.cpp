@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/texture.h"
@@ -13,6 +14,7 @@ using Channels = std::array<std::uint8_t, 4>;
 /// An opaque sprite that covers this share of the view is worth a draw call without blending.
 constexpr float kUnblendedShare = 0.2f;
 constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr Channels kUntinted{255, 255, 255, 255};
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::min(std::max(channel, 0.0f), 1.0f) * 255 + 0.5f);
@@ -231,15 +233,18 @@ void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices
 
     const auto first = static_cast<std::uint32_t>(m_frame.corners.size());
     const Corner plain = Colored(kWhite, paint);
+    bool tinted = false;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& vertex = vertices[i];
         Corner corner = vertex.color == kWhite ? plain : Colored(vertex.color, paint);
         corner.position = positions[i];
         corner.uv = whiteUv.value_or(vertex.uv);
+        tinted |= corner.tint != kUntinted;
         m_frame.corners.push_back(corner);
     }
 
     BatchFor(texture, opaque, paint, covered);
+    m_frame.batches[m_batch].tinted |= tinted;
     if (!state.clip || Encloses(window, bounds)) {
         for (const int index : indices) AddIndex(first + index);
         return;
@@ -282,7 +287,7 @@ void DrawList::BatchFor(const Texture* texture, bool opaque, const Paint& paint,
         m_batchBounds[m_batch] = m_batchBounds[m_batch].Including(bounds.min).Including(bounds.max);
     } else {
         m_batch = m_frame.batches.size();
-        m_frame.batches.push_back({texture, 0, 0, opaque, false});
+        m_frame.batches.push_back({texture, 0, 0, opaque, false, false});
         m_batchBounds.push_back(bounds);
         if (m_batchIndices.size() <= m_batch) m_batchIndices.emplace_back();
     }
@@ -302,6 +307,8 @@ void DrawList::AddPolygon(std::span<const Corner> corners, bool cut) {
 void DrawList::AddFan(std::span<const Corner> corners) {
     const auto first = static_cast<std::uint32_t>(m_frame.corners.size());
     m_frame.corners.insert(m_frame.corners.end(), corners.begin(), corners.end());
+    m_frame.batches[m_batch].tinted |=
+        std::ranges::any_of(corners, [](const Corner& corner) { return corner.tint != kUntinted; });
     for (std::uint32_t i = 2; i < corners.size(); ++i) {
         for (const std::uint32_t index : {first, first + i - 1, first + i}) AddIndex(index);
     }

@@ -8,7 +8,9 @@ namespace {
 
 class DrawListTest : public testing::Test {
 protected:
-    DrawListTest() { m_list.Begin({{-100, -100}, {100, 100}}, 200, kBlack); }
+    DrawListTest() { m_list.Begin(View(), 200, kBlack); }
+
+    static Rect View() { return {{-100, -100}, {100, 100}}; }
 
     static Sprite SpriteOn(const Texture& texture) {
         Sprite sprite;
@@ -56,6 +58,27 @@ TEST_F(DrawListTest, OnlyAChangeOfAtlasCostsADrawCall) {
 
     m_list.Draw(SpriteOn(m_otherAtlas), {}, {});
     EXPECT_EQ(Frame().batches.size(), 2U);
+}
+
+TEST_F(DrawListTest, ABatchIsTintedWhenAnyOfItsCornersChangesTheTexels) {
+    const std::pair<Paint, bool> cases[] = {
+        {Paint{}, false},
+        {Paint{.color = kWhite.WithAlpha(0.5f)}, true},
+        {Paint{.color = Color::Hex(0xff8000)}, true},
+        {Paint{.color = {}, .additive = true}, true},
+    };
+    for (const auto& [paint, tinted] : cases) {
+        m_list.Begin(View(), 200, kBlack);
+        m_list.Draw(m_sprite, {}, {});
+        m_list.Draw(m_sprite, {}, paint);
+        EXPECT_EQ(Frame().batches.size(), 1U);
+        EXPECT_EQ(Frame().batches[0].tinted, tinted);
+    }
+
+    m_list.Begin(View(), 200, kBlack);
+    const std::array<Vertex, 3> triangle{{{{0, 0}, {}, {}}, {{10, 0}, {}, {}}, {{0, 10}, {}, kBlack}}};
+    m_list.DrawMesh(&m_atlas, triangle, std::array{0, 1, 2}, {}, {});
+    EXPECT_TRUE(Frame().batches[0].tinted) << "one coloured vertex";
 }
 
 TEST_F(DrawListTest, ClippingCutsShapesWithoutSqueezingTheirPictures) {
