@@ -93,6 +93,7 @@ void DrawList::Begin(const Rect& view, float screenHeight, Color background) {
     m_frame.indices.clear();
     m_frame.batches.clear();
     m_batchBounds.clear();
+    m_covers = {};
 }
 
 const DrawFrame& DrawList::Finish() {
@@ -193,13 +194,53 @@ DrawList::Quad DrawList::QuadOf(const Sprite& sprite, const Rect& part, const Re
             corner({area.min.x, area.max.y}, {low.x, high.y})};
 }
 
-void DrawList::AddQuad(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint) {
+void DrawList::AddQuad(Quad quad, const Texture* texture, bool opaque, const Paint& paint) {
+    if (!m_covers.empty() && !Uncover(quad)) return;
     const Rect bounds = BoundsOf(quad);
     const Rect window = Window();
     const Rect covered = bounds.Intersection(window);
     if (covered.Size().x <= 0 || covered.Size().y <= 0) return;
     BatchFor(texture, opaque, paint, covered);
     AddPolygon(quad, state.clip && !Encloses(window, bounds));
+}
+
+bool DrawList::Uncover(Quad& quad) const {
+    // Corners go round from the bottom left of the sprite; upright, x and u change along one side, y and v along the
+    // next, whichever way the placement mirrors it.
+    const Corner& along = quad[1];
+    const Corner& across = quad[3];
+    const bool upright = quad[0].position.y == along.position.y && quad[0].uv.y == along.uv.y &&
+                         quad[0].position.x == across.position.x && quad[0].uv.x == across.uv.x &&
+                         quad[0].position.x != along.position.x && quad[0].position.y != across.position.y;
+    if (!upright) return true;
+
+    Rect kept = BoundsOf(quad);
+    for (const Rect& cover : m_covers) {
+        const bool wide = cover.min.x <= kept.min.x && cover.max.x >= kept.max.x;
+        const bool tall = cover.min.y <= kept.min.y && cover.max.y >= kept.max.y;
+        if (wide && tall) return false;
+        if (wide && cover.min.y <= kept.min.y && cover.max.y > kept.min.y) kept.min.y = cover.max.y;
+        if (wide && cover.max.y >= kept.max.y && cover.min.y < kept.max.y) kept.max.y = cover.min.y;
+        if (tall && cover.min.x <= kept.min.x && cover.max.x > kept.min.x) kept.min.x = cover.max.x;
+        if (tall && cover.max.x >= kept.max.x && cover.min.x < kept.max.x) kept.max.x = cover.min.x;
+    }
+    // Corners that stay keep their very coordinates, so that what shows is painted exactly as before.
+    const Quad whole = quad;
+    const auto remap = [](float value, float from, float to, float uvFrom, float uvTo) {
+        return uvFrom + (value - from) / (to - from) * (uvTo - uvFrom);
+    };
+    for (Corner& corner : quad) {
+        const Vec2 moved{std::clamp(corner.position.x, kept.min.x, kept.max.x),
+                         std::clamp(corner.position.y, kept.min.y, kept.max.y)};
+        if (moved.x != corner.position.x) {
+            corner.uv.x = remap(moved.x, whole[0].position.x, whole[1].position.x, whole[0].uv.x, whole[1].uv.x);
+        }
+        if (moved.y != corner.position.y) {
+            corner.uv.y = remap(moved.y, whole[0].position.y, whole[3].position.y, whole[0].uv.y, whole[3].uv.y);
+        }
+        corner.position = moved;
+    }
+    return true;
 }
 
 void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,

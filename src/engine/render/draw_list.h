@@ -63,6 +63,9 @@ public:
     /// The sprite repeated over `area`; `tileScale` is placement units to an art pixel.
     void DrawTiled(const Sprite& sprite, const Rect& area, float tileScale, const Affine& placement,
                    const Paint& paint);
+    /// Parts of the scene that what is drawn later covers with opaque pixels. Upright sprites drawn from now on leave
+    /// out what of them lies under one, where that leaves a rectangle. The rectangles must outlive their use.
+    void CoverLater(std::span<const Rect> covers) { m_covers = covers; }
     /// Triangles; a null texture draws plain colour.
     void DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                   const Affine& placement, const Paint& paint);
@@ -77,7 +80,9 @@ private:
     static Quad QuadOf(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& placement,
                        const DrawFrame::Corner& colored);
     /// Adds it to a batch unless it is out of sight.
-    void AddQuad(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint);
+    void AddQuad(Quad quad, const Texture* texture, bool opaque, const Paint& paint);
+    /// Leaves out the ends of an upright quad that will be covered; false when nothing of it will show.
+    bool Uncover(Quad& quad) const;
     bool IsLarge(Vec2 size) const;
     DrawFrame::Corner Colored(Color vertexColor, const Paint& paint) const;
     /// The latest batch of that texture and blending that what covers `bounds` may join without changing the picture:
@@ -96,6 +101,7 @@ private:
     std::vector<Rect> m_batchBounds;  ///< What each batch covers, in scene coordinates
     std::size_t m_batch = 0;          ///< The one that is being added to
     std::vector<Vec2> m_positions;    ///< Of a mesh's vertices, placed
+    std::span<const Rect> m_covers;
     float m_pixelDensity = 1;
 };
 

@@ -19,6 +19,8 @@ public:
     virtual void Draw(DrawList& list) = 0;
     /// Scene coordinates, for culling; may be generous.
     virtual Rect Bounds() const = 0;
+    /// Part of `view` that `Draw` covers with opaque pixels, for leaving out what is drawn under it; empty when none.
+    virtual Rect Cover(const Rect& view) const { return {view.min, view.min}; }
     /// True for a renderer whose `Draw` draws the renderers below it itself, as a canvas does.
     virtual bool DrawsDescendants() const { return false; }
 

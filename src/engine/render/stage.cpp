@@ -27,7 +27,22 @@ void Stage::Draw() {
     }
 
     std::ranges::sort(m_seen, {}, [](const Entry& entry) { return std::pair(entry.order, entry.sequence); });
-    for (const Entry& entry : m_seen) entry.renderer->Draw(m_list);
+    // What a renderer covers is left out of those drawn before it.
+    m_covers.clear();
+    m_coverOwners.clear();
+    for (std::size_t i = 0; i < m_seen.size(); ++i) {
+        const Rect cover = m_seen[i].renderer->Cover(m_list.View());
+        if (cover.Size().x <= 0 || cover.Size().y <= 0) continue;
+        m_covers.push_back(cover);
+        m_coverOwners.push_back(i);
+    }
+    std::size_t firstCover = 0;
+    for (std::size_t i = 0; i < m_seen.size(); ++i) {
+        while (firstCover < m_coverOwners.size() && m_coverOwners[firstCover] <= i) ++firstCover;
+        m_list.CoverLater(std::span(m_covers).subspan(firstCover));
+        m_seen[i].renderer->Draw(m_list);
+    }
+    m_list.CoverLater({});
     m_list.Finish();
 
     if (!Display::Exists()) return;

@@ -1,10 +1,13 @@
 #include "engine/render/tile_map.h"
 
 #include <array>
+#include <cmath>
+#include <tuple>
 
 #include <fmt/core.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/schema.h"
 
 namespace stone {
@@ -83,6 +86,42 @@ void TileMap::Draw(DrawList& list) {
 
 Rect TileMap::Bounds() const {
     return Owner().Placement().Bounds({origin - Vec2{1, 1}, origin + Vec2{Width() + 1, tiles.size() + 1}});
+}
+
+Rect TileMap::Cover(const Rect& view) const {
+    const Affine placement = Owner().Placement() * Affine{.origin = origin};
+    const Rect none{view.min, view.min};
+    if (color.a < 1 || placement.xAxis.y != 0 || placement.yAxis.x != 0 || placement.Determinant() == 0) return none;
+    const Rect cells = placement.Inverse().Bounds(view);
+    const int left = static_cast<int>(std::floor(cells.min.x));
+    const int right = static_cast<int>(std::ceil(cells.max.x));
+    const int bottom = static_cast<int>(std::floor(cells.min.y));
+    const int top = static_cast<int>(std::ceil(cells.max.y));
+    const auto rowIsOpaque = [&](int y) {
+        for (int x = left; x < right; ++x) {
+            if (!IsOpaqueAt(x, y)) return false;
+        }
+        return true;
+    };
+    int bestFrom = 0;
+    int bestTo = 0;
+    for (int y = bottom; y < top;) {
+        const int from = y;
+        while (y < top && rowIsOpaque(y)) ++y;
+        if (y - from > bestTo - bestFrom) std::tie(bestFrom, bestTo) = std::pair(from, y);
+        y = std::max(y, from + 1);
+    }
+    if (bestTo == bestFrom) return none;
+    return placement.Bounds({{static_cast<float>(left), static_cast<float>(bestFrom)},
+                             {static_cast<float>(right), static_cast<float>(bestTo)}});
+}
+
+bool TileMap::IsOpaqueAt(int x, int y) const {
+    if (x < 0 || y < 0) return false;
+    const Sprite* sprite = PictureAt(tiles, x, y);
+    // A tile is drawn round the middle of its cell, and must fill it.
+    const Rect cell = Rect::Around({}, {kPixelsPerUnit, kPixelsPerUnit});
+    return sprite && sprite->opaque && sprite->box.Contains(cell.min) && sprite->box.Contains(cell.max);
 }
 
 const Sprite* TileMap::PictureAt(const std::vector<std::string>& rows, int x, int y) const {

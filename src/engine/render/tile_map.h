@@ -22,6 +22,8 @@ public:
 
     void Draw(DrawList& list) override;
     Rect Bounds() const override;
+    /// The most rows in view whose seen cells all hold opaque tiles, when the grid is drawn upright.
+    Rect Cover(const Rect& view) const override;
 
     Vec2 origin;  ///< The bottom left corner of the grid.
     std::vector<const Sprite*> pictures;
@@ -36,6 +38,7 @@ public:
 private:
     void OnAuthor() override;
 
+    bool IsOpaqueAt(int x, int y) const;
     const Sprite* PictureAt(const std::vector<std::string>& rows, int x, int y) const;
     Color ShadeAt(int x, int y) const;
     int Width() const;

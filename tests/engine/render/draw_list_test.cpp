@@ -151,6 +151,33 @@ TEST_F(DrawListTest, ABlendedPictureIsDrawnOnlyWhereItHasInk) {
     EXPECT_NEAR(CoveredArea(), 190 + 100 * 100, 0.1);
 }
 
+TEST_F(DrawListTest, AnUprightSpriteLeavesOutTheEndsThatALaterCoverHides) {
+    const Affine mirrored = Affine::From({}, 0, {-1, 1});
+    const Affine turned = Affine::From({}, 45, {1, 1});
+    const struct {
+        Rect cover;
+        Affine placement;
+        float area;
+    } cases[] = {
+        {{{-50, 4}, {50, 50}}, {}, 40}, {{{-50, -50}, {50, 3}}, {}, 70}, {{{-50, -50}, {-5, 50}}, mirrored, 50},
+        {{{-50, 4}, {50, 6}}, {}, 100}, {{{-50, -50}, {50, 50}}, {}, 0}, {{{-50, 4}, {50, 50}}, turned, 100},
+    };
+    for (const auto& [cover, placement, area] : cases) {
+        m_list.Begin(View(), 200, kBlack);
+        m_list.CoverLater(std::span(&cover, 1));
+        m_list.Draw(m_sprite, placement, {});
+        EXPECT_NEAR(CoveredArea(), area, 1e-3) << cover.min.x << " " << cover.min.y;
+        for (const DrawFrame::Corner& corner : Frame().corners) {
+            EXPECT_TRUE(IsNear(placement.Point(corner.uv * 10), corner.position)) << "the picture is not squeezed";
+        }
+    }
+
+    m_list.Begin(View(), 200, kBlack);
+    m_list.CoverLater({});
+    m_list.Draw(m_sprite, {}, {});
+    EXPECT_NEAR(CoveredArea(), 100, 1e-3);
+}
+
 TEST_F(DrawListTest, ASpriteJoinsAnEarlierBatchOfItsAtlasWhenNothingSinceTouchesIt) {
     const Sprite other = SpriteOn(m_otherAtlas);
     m_list.Draw(m_sprite, {}, {});

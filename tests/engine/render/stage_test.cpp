@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/render/tile_map.h"
 #include "support/engine_test.h"
 
 namespace stone {
@@ -38,6 +39,29 @@ TEST_F(StageTest, DrawsWhatIsInViewByOrderAndThenInTreeOrder) {
     for (std::size_t i = 0; i < corners.size(); i += 4) columns.push_back(std::lround(corners[i].position.x));
     EXPECT_THAT(columns, ElementsAre(5, 2, 3, 4, 1));
     EXPECT_EQ(Stage::Get().DrawCalls(), 1);
+}
+
+TEST_F(StageTest, WhatATileMapCoversIsLeftOutOfWhatIsDrawnBeforeItOnly) {
+    Define("templates", "dot: {SpriteRenderer: {sprite: kit/white, size: 0.5}}");
+    Object& scene = Build(R"(
+        Camera: {}
+        children:
+          behind: {extends: dot, SpriteRenderer: {order: -1}}
+          ground: {TileMap: {}}
+          front: {extends: dot, SpriteRenderer: {order: 1}}
+    )");
+    Sprite solid;
+    solid.box = Rect::Around({}, {100, 100});
+    solid.opaque = true;
+    auto& map = scene.ChildAt(1).Require<TileMap>();
+    map.pictures = {&solid};
+    map.origin = {-20, -20};
+    map.tiles.assign(40, std::string(40, TileMap::kFirstPicture));
+    Draw();
+
+    const auto& corners = Stage::Get().Frame().corners;
+    const auto dots = std::ranges::count_if(corners, [](const auto& corner) { return corner.position.x == 0.25f; });
+    EXPECT_EQ(dots, 2) << "the one in front";
 }
 
 TEST_F(StageTest, TheViewBlendsToARigAndBackEvenWhenTheRigIsDestroyed) {
