@@ -112,6 +112,7 @@ struct GlPainter::Api {
     decltype(&glDisable) Disable = Entry{"glDisable"};
     decltype(&glDrawElements) DrawElements = Entry{"glDrawElements"};
     decltype(&glEnable) Enable = Entry{"glEnable"};
+    decltype(&glFlush) Flush = Entry{"glFlush"};
     decltype(&glEnableVertexAttribArray) EnableVertexAttribArray = Entry{"glEnableVertexAttribArray"};
     decltype(&glGenTextures) GenTextures = Entry{"glGenTextures"};
     decltype(&glGetProgramiv) GetProgramiv = Entry{"glGetProgramiv"};
@@ -252,6 +253,10 @@ void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
         (batch.opaque ? m_gl->Disable : m_gl->Enable)(GL_BLEND);
         m_gl->DrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, frame.indices.data() + batch.firstIndex);
     }
+}
+
+void GlPainter::Flush() {
+    m_gl->Flush();
 }
 
 Bitmap GlPainter::Read(int width, int height) const {

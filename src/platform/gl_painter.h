@@ -18,6 +18,8 @@ public:
     bool Load(const Texture* texture, RunReader pixels);
     void Unload(const Texture* texture);
     void Paint(const DrawFrame& frame, int width, int height);
+    /// Lets the driver start on what was painted without waiting for it.
+    void Flush();
     /// Gives what freed textures held back to the system, once the textures that a frame needs are loaded.
     void ReturnFreedMemory();
     /// What was painted since the last swap.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 
@@ -128,8 +129,13 @@ void Window::ReturnFreedMemory() {
 void Window::Show(const DrawFrame& frame) {
     ReturnFreedMemory();
     if (m_pump.IsInBackground()) return;
+    // A software driver draws on other cores while this one waits in the swap. Unless the display sets the pace, the
+    // frame is swapped just before the next one is painted, so that the game's update runs while the last is drawn.
+    if (std::exchange(m_painted, false)) SDL_GL_SwapWindow(m_window.get());
     m_painter->Paint(frame, m_width, m_height);
-    SDL_GL_SwapWindow(m_window.get());
+    if (Application::Get().verticalSync) return SDL_GL_SwapWindow(m_window.get());
+    m_painter->Flush();
+    m_painted = true;
 }
 
 }  // namespace stone

@@ -60,7 +60,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> m_context;
     std::unique_ptr<GlPainter> m_painter;
     EventPump m_pump;
-    int m_width = 0;  ///< Pixels
+    bool m_painted = false;  ///< The back buffer holds a frame not yet swapped.
+    int m_width = 0;         ///< Pixels
     int m_height = 0;
     std::optional<bool> m_verticalSync;
 };
