@@ -88,6 +88,13 @@ Tween Wobble(Object& object, Property property, float duration, std::function<Ve
     return Custom(object, duration, begin).Linear();
 }
 
+/// The axes swing at different rates, which reads as random.
+Tween Shake(Object& object, Property property, float duration, Vec2 strength, int vibrato) {
+    return Wobble(object, property, duration, [=, rate = static_cast<float>(vibrato)](float t) {
+        return strength * Vec2{Swing(t, duration, rate), Swing(t, duration, rate * 1.4f)};
+    });
+}
+
 }  // namespace
 
 Tween Custom(const Trackable& target, float duration, std::function<Apply()> begin) {
@@ -162,16 +169,11 @@ Tween Jump(ObjectArg object, Vec2 end, float height, int jumps, float duration) 
 }
 
 Tween ShakePosition(ObjectArg object, float duration, Vec2 strength, int vibrato) {
-    // The axes swing at different rates, which reads as random.
-    return Wobble(*object, kLocalPosition, duration, [=, rate = static_cast<float>(vibrato)](float t) {
-        return strength * Vec2{Swing(t, duration, rate), Swing(t, duration, rate * 1.4f)};
-    });
+    return Shake(*object, kLocalPosition, duration, strength, vibrato);
 }
 
 Tween ShakeScale(ObjectArg object, float duration, Vec2 strength, int vibrato) {
-    return Wobble(*object, kScale, duration, [=, rate = static_cast<float>(vibrato)](float t) {
-        return strength * Vec2{Swing(t, duration, rate), Swing(t, duration, rate * 1.4f)};
-    });
+    return Shake(*object, kScale, duration, strength, vibrato);
 }
 
 Tween ShakeRotation(ObjectArg object, float duration, float degrees, int vibrato) {
