@@ -26,6 +26,12 @@ double Rounded(double milliseconds) {
     return std::round(milliseconds * 100) / 100;
 }
 
+/// The value that `share` per cent of them do not exceed: 50 gives the median, 100 the largest.
+double Percentile(std::vector<double>& values, int share) {
+    std::ranges::sort(values);
+    return values.at(std::min(values.size() - 1, values.size() * share / 100));
+}
+
 class FrameCosts {
 public:
     void Note(const Session& session) {
@@ -34,9 +40,8 @@ public:
     }
 
     nlohmann::ordered_json Summary() {
-        std::ranges::sort(m_frames);
-        return {{"update_ms_p99", Rounded(m_frames.at(m_frames.size() * 99 / 100))},
-                {"update_ms_max", Rounded(m_frames.back())},
+        return {{"update_ms_p99", Rounded(Percentile(m_frames, 99))},
+                {"update_ms_max", Rounded(Percentile(m_frames, 100))},
                 {"draw_calls_max", m_drawCalls}};
     }
 
@@ -81,22 +86,12 @@ struct Hitches {
         note(flush, events.flush, last.flush);
     }
 
-    double Percentile(int share) {
-        std::ranges::sort(frames);
-        return frames.at(std::min(frames.size() - 1, frames.size() * share / 100));
-    }
-
     std::vector<double> frames;
     double firstSound = 0;
     double picture = 0;
     double flush = 0;
     FrameEvents last;
 };
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.at(values.size() / 2);
-}
 
 }  // namespace
 
@@ -186,10 +181,10 @@ void BenchLoads(SessionOptions options, int count, std::ostream& out) {
         GoToNextLevel(session);
     }
     out << nlohmann::ordered_json{{"loads", count},
-                                  {"load_ms_median", Rounded(Median(loads))},
+                                  {"load_ms_median", Rounded(Percentile(loads, 50))},
                                   {"load_ms_max", Rounded(std::ranges::max(loads))},
-                                  {"frame_ms_p99", Rounded(hitches.Percentile(99))},
-                                  {"frame_ms_max", Rounded(hitches.Percentile(100))},
+                                  {"frame_ms_p99", Rounded(Percentile(hitches.frames, 99))},
+                                  {"frame_ms_max", Rounded(Percentile(hitches.frames, 100))},
                                   {"first_sound_ms_max", Rounded(hitches.firstSound)},
                                   {"picture_ms_max", Rounded(hitches.picture)},
                                   {"flush_ms_max", Rounded(hitches.flush)},
