@@ -109,5 +109,28 @@ TEST_F(ArtTest, AWidePictureWithMuchClearInItIsDrawnInStripsRoundItsInkAndAPixel
     EXPECT_FALSE(sprites.At("set/full").Find("ink"));
 }
 
+TEST_F(ArtTest, ASlicedPictureTellsHowFarInItIsOpaqueWhereItsMiddleIs) {
+    // Twice as many pixels as art pixels; the left column is clear, and so is a square in the top left corner.
+    std::vector<Raster> rasters(2);
+    for (Raster& raster : rasters) {
+        raster.bitmap = Bitmap(20, 20);
+        raster.box = {{0, 0}, {10, 10}};
+        raster.slice = Sprite::Borders{4, 4, 4, 4};
+        std::ranges::fill(raster.bitmap.pixels, Bitmap::Pixel{90, 60, 30, 255});
+        for (int y = 0; y < 20; ++y) raster.bitmap.At(0, y).a = 0;
+        for (int y = 0; y < 4; ++y) std::fill_n(&raster.bitmap.At(0, y), 4, Bitmap::Pixel{});
+    }
+    rasters[0].name = "set/panel";
+    rasters[1].name = "set/frame";
+    rasters[1].bitmap.At(10, 10).a = 200;
+
+    const Data sprites = WriteAtlas(m_build, "set", rasters).At("sprites");
+    std::vector<float> inside;
+    for (const Data& item : sprites.At("set/panel").At("opaque-inside").Items()) inside.push_back(item.Float());
+    // Left, top, right, bottom, each a pixel short of where the opaque rectangle ends.
+    EXPECT_THAT(inside, testing::Pointwise(testing::FloatEq(), {1.0f, 2.5f, 0.5f, 0.5f}));
+    EXPECT_FALSE(sprites.At("set/frame").Find("opaque-inside")) << "its middle lets light through";
+}
+
 }  // namespace
 }  // namespace stone::packer

@@ -1,6 +1,7 @@
 #include "packer/atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include <stb/stb_rect_pack.h>
@@ -110,6 +111,39 @@ Data InkStrips(const Bitmap& bitmap) {
     return inked <= area * (1 - kLeastClearShare) ? strips : Data{};
 }
 
+bool IsOpaque(const Bitmap& bitmap, int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (bitmap.At(x, y).a < 255) return false;
+        }
+    }
+    return true;
+}
+
+/// Of a nine-sliced picture whose stretching middle is opaque: how far in from each side it is opaque, in its own
+/// pixels. The rectangle grows out from the middle while it stays opaque, a pixel more than it says, which filtering
+/// reaches.
+Data OpaqueInside(const Raster& raster) {
+    const Bitmap& bitmap = raster.bitmap;
+    if (!raster.slice || bitmap.width == 0 || raster.box.Size().x <= 0) return {};
+    const float density = static_cast<float>(bitmap.width) / raster.box.Size().x;
+    const auto pixels = [density](float border) { return static_cast<int>(std::ceil(border * density)) - 1; };
+    int left = std::max(pixels(raster.slice->left), 0);
+    int top = std::max(pixels(raster.slice->top), 0);
+    int right = std::min(bitmap.width - pixels(raster.slice->right), bitmap.width);
+    int bottom = std::min(bitmap.height - pixels(raster.slice->bottom), bitmap.height);
+    if (left >= right || top >= bottom || !IsOpaque(bitmap, left, top, right, bottom)) return {};
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (left > 0 && IsOpaque(bitmap, left - 1, top, left, bottom)) grew = (--left, true);
+        if (right < bitmap.width && IsOpaque(bitmap, right, top, right + 1, bottom)) grew = (++right, true);
+        if (top > 0 && IsOpaque(bitmap, left, top - 1, right, top)) grew = (--top, true);
+        if (bottom < bitmap.height && IsOpaque(bitmap, left, bottom, right, bottom + 1)) grew = (++bottom, true);
+    }
+    const auto inset = [density](int count) { return static_cast<float>(count + 1) / density; };
+    return NumberList({inset(left), inset(top), inset(bitmap.width - right), inset(bitmap.height - bottom)});
+}
+
 Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& uv) {
     Data entry;
     entry.Set("texture", Data::Scalar(texture));
@@ -119,6 +153,7 @@ Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& u
     if (const auto& slice = raster.slice) {
         entry.Set("slice", NumberList({slice->left, slice->top, slice->right, slice->bottom}));
     }
+    if (Data inside = OpaqueInside(raster); !inside.IsNull()) entry.Set("opaque-inside", std::move(inside));
     const float solid = SolidShare(raster.bitmap);
     if (solid > 0) entry.Set("solid", Data::Number(solid));
     if (Data ink = solid < 1 ? InkStrips(raster.bitmap) : Data{}; !ink.IsNull()) entry.Set("ink", std::move(ink));

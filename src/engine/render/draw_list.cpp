@@ -13,6 +13,8 @@ using Channels = std::array<std::uint8_t, 4>;
 
 /// An opaque sprite that covers this share of the view is worth a draw call without blending.
 constexpr float kUnblendedShare = 0.2f;
+/// A quad is cut round a cover within it when the cover hides this share of the view.
+constexpr float kLeastCutShare = 0.01f;
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr Channels kUntinted{255, 255, 255, 255};
 
@@ -73,12 +75,13 @@ struct Slices {
         : part{0, lowBorder / spriteLength, 1 - highBorder / spriteLength, 1} {
         // Borders that have no room shrink together.
         const float borders = lowBorder + highBorder;
-        const float fitted = borders > 0 ? std::min(scale, std::abs(to - from) / borders) * Sign(to - from) : 0;
+        fitted = borders > 0 ? std::min(scale, std::abs(to - from) / borders) * Sign(to - from) : 0;
         area = {from, from + lowBorder * fitted, to - highBorder * fitted, to};
     }
 
     std::array<float, 4> part;
     std::array<float, 4> area{};
+    float fitted;  ///< Area lengths to a sprite pixel within a border
 };
 
 }  // namespace
@@ -123,6 +126,21 @@ void DrawList::DrawStretched(const Sprite& sprite, const Rect& area, float borde
                      {{x.area[column], y.area[row]}, {x.area[column + 1], y.area[row + 1]}}, placement, paint);
         }
     }
+}
+
+std::optional<Rect> DrawList::StretchedOpaque(const Sprite& sprite, const Rect& area, float borderScale) {
+    if (!sprite.opaqueInside) return std::nullopt;
+    const Sprite::Borders& inside = *sprite.opaqueInside;
+    const Slices x(sprite.Size().x, sprite.slice.left, sprite.slice.right, area.min.x, area.max.x, borderScale);
+    const Slices y(sprite.Size().y, sprite.slice.bottom, sprite.slice.top, area.min.y, area.max.y, borderScale);
+    // Within a border, the area goes with the sprite as the border's quad draws it.
+    const auto at = [](const Slices& slices, float low, float high) {
+        return std::pair(low == 0 ? slices.area[0] : slices.area[0] + low * slices.fitted,
+                         high == 0 ? slices.area[3] : slices.area[3] - high * slices.fitted);
+    };
+    const auto [left, right] = at(x, inside.left, inside.right);
+    const auto [bottom, top] = at(y, inside.bottom, inside.top);
+    return Rect{{left, bottom}, {right, top}};
 }
 
 void DrawList::DrawTiled(const Sprite& sprite, const Rect& area, float tileScale, const Affine& placement,
@@ -194,41 +212,60 @@ DrawList::Quad DrawList::QuadOf(const Sprite& sprite, const Rect& part, const Re
             corner({area.min.x, area.max.y}, {low.x, high.y})};
 }
 
-void DrawList::AddQuad(Quad quad, const Texture* texture, bool opaque, const Paint& paint) {
-    if (!m_covers.empty() && !Uncover(quad)) return;
-    const Rect bounds = BoundsOf(quad);
-    const Rect window = Window();
-    const Rect covered = bounds.Intersection(window);
-    if (covered.Size().x <= 0 || covered.Size().y <= 0) return;
-    BatchFor(texture, opaque, paint, covered);
-    AddPolygon(quad, state.clip && !Encloses(window, bounds));
+void DrawList::AddQuad(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint) {
+    if (m_covers.empty() || !IsUpright(quad)) return AddSeen(quad, texture, opaque, paint);
+    AddUncovered(quad, quad, 0, texture, opaque, paint);
 }
 
-bool DrawList::Uncover(Quad& quad) const {
+bool DrawList::IsUpright(const Quad& quad) {
     // Corners go round from the bottom left of the sprite; upright, x and u change along one side, y and v along the
     // next, whichever way the placement mirrors it.
     const Corner& along = quad[1];
     const Corner& across = quad[3];
-    const bool upright = quad[0].position.y == along.position.y && quad[0].uv.y == along.uv.y &&
-                         quad[0].position.x == across.position.x && quad[0].uv.x == across.uv.x &&
-                         quad[0].position.x != along.position.x && quad[0].position.y != across.position.y;
-    if (!upright) return true;
+    return quad[0].position.y == along.position.y && quad[0].uv.y == along.uv.y &&
+           quad[0].position.x == across.position.x && quad[0].uv.x == across.uv.x &&
+           quad[0].position.x != along.position.x && quad[0].position.y != across.position.y;
+}
 
+void DrawList::AddUncovered(const Quad& whole, const Quad& quad, std::size_t firstCover, const Texture* texture,
+                            bool opaque, const Paint& paint) {
     Rect kept = BoundsOf(quad);
-    for (const Rect& cover : m_covers) {
-        const bool wide = cover.min.x <= kept.min.x && cover.max.x >= kept.max.x;
-        const bool tall = cover.min.y <= kept.min.y && cover.max.y >= kept.max.y;
-        if (wide && tall) return false;
-        if (wide && cover.min.y <= kept.min.y && cover.max.y > kept.min.y) kept.min.y = cover.max.y;
-        if (wide && cover.max.y >= kept.max.y && cover.min.y < kept.max.y) kept.max.y = cover.min.y;
-        if (tall && cover.min.x <= kept.min.x && cover.max.x > kept.min.x) kept.min.x = cover.max.x;
-        if (tall && cover.max.x >= kept.max.x && cover.min.x < kept.max.x) kept.max.x = cover.min.x;
+    for (std::size_t i = firstCover; i < m_covers.size(); ++i) {
+        const Rect hidden = kept.Intersection(m_covers[i]);
+        if (hidden.Size().x <= 0 || hidden.Size().y <= 0) continue;
+        // What stays round the covered part: a band below it and one above, each as wide as the quad, and the parts
+        // to its left and right.
+        std::array<Rect, 4> pieces;
+        std::size_t count = 0;
+        const auto keep = [&](const Rect& piece) {
+            if (piece.Size().x > 0 && piece.Size().y > 0) pieces[count++] = piece;
+        };
+        keep({kept.min, {kept.max.x, hidden.min.y}});
+        keep({{kept.min.x, hidden.max.y}, kept.max});
+        keep({{kept.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}});
+        keep({{hidden.max.x, hidden.min.y}, {kept.max.x, hidden.max.y}});
+        if (count == 0) return;
+        if (count == 1) {
+            kept = pieces[0];
+            continue;
+        }
+        // Cutting a quad up pays only where it spares the driver many pixels.
+        if (hidden.Area() < kLeastCutShare * View().Area()) continue;
+        for (const Rect& piece : std::span(pieces).first(count)) {
+            AddUncovered(whole, Cropped(whole, piece), i + 1, texture, opaque, paint);
+        }
+        return;
     }
-    // Corners that stay keep their very coordinates, so that what shows is painted exactly as before.
-    const Quad whole = quad;
+    AddSeen(Cropped(whole, kept), texture, opaque, paint);
+}
+
+DrawList::Quad DrawList::Cropped(const Quad& whole, const Rect& kept) {
+    // Corners that stay keep their very coordinates, so that what shows is painted exactly as before; the rest are
+    // found from the whole quad, so that pieces of it meet without a seam.
     const auto remap = [](float value, float from, float to, float uvFrom, float uvTo) {
         return uvFrom + (value - from) / (to - from) * (uvTo - uvFrom);
     };
+    Quad quad = whole;
     for (Corner& corner : quad) {
         const Vec2 moved{std::clamp(corner.position.x, kept.min.x, kept.max.x),
                          std::clamp(corner.position.y, kept.min.y, kept.max.y)};
@@ -240,7 +277,16 @@ bool DrawList::Uncover(Quad& quad) const {
         }
         corner.position = moved;
     }
-    return true;
+    return quad;
+}
+
+void DrawList::AddSeen(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint) {
+    const Rect bounds = BoundsOf(quad);
+    const Rect window = Window();
+    const Rect covered = bounds.Intersection(window);
+    if (covered.Size().x <= 0 || covered.Size().y <= 0) return;
+    BatchFor(texture, opaque, paint, covered);
+    AddPolygon(quad, state.clip && !Encloses(window, bounds));
 }
 
 void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -272,8 +318,20 @@ void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices
         }
     }
 
-    const auto first = static_cast<std::uint32_t>(m_frame.corners.size());
     const Corner plain = Colored(kWhite, paint);
+    // A quad of one colour may be left out under a cover, as sprites are.
+    const bool oneColour =
+        std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.color == vertices[0].color; });
+    if (!m_covers.empty() && oneColour && std::ranges::equal(indices, kQuadIndices)) {
+        const Corner colored = Colored(vertices[0].color, paint);
+        Quad quad;
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            quad[i] = {positions[i], whiteUv.value_or(vertices[i].uv), colored.tint, colored.fill};
+        }
+        return AddQuad(quad, texture, opaque, paint);
+    }
+
+    const auto first = static_cast<std::uint32_t>(m_frame.corners.size());
     bool tinted = false;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& vertex = vertices[i];

@@ -60,12 +60,16 @@ public:
     /// The sprite over `area`, nine-sliced if it has borders; `borderScale` is placement units to an art pixel.
     void DrawStretched(const Sprite& sprite, const Rect& area, float borderScale, const Affine& placement,
                        const Paint& paint);
+    /// The part of `area` that `DrawStretched` covers with opaque pixels of the sprite, if it knows one.
+    static std::optional<Rect> StretchedOpaque(const Sprite& sprite, const Rect& area, float borderScale);
     /// The sprite repeated over `area`; `tileScale` is placement units to an art pixel.
     void DrawTiled(const Sprite& sprite, const Rect& area, float tileScale, const Affine& placement,
                    const Paint& paint);
     /// Parts of the scene that what is drawn later covers with opaque pixels. Upright sprites drawn from now on leave
-    /// out what of them lies under one, where that leaves a rectangle. The rectangles must outlive their use.
+    /// out what of them lies under one; a large quad is cut round one that lies within it. The rectangles must outlive
+    /// their use.
     void CoverLater(std::span<const Rect> covers) { m_covers = covers; }
+    std::span<const Rect> LaterCovers() const { return m_covers; }
     /// Triangles; a null texture draws plain colour.
     void DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                   const Affine& placement, const Paint& paint);
@@ -79,10 +83,17 @@ private:
     using Quad = std::array<DrawFrame::Corner, 4>;
     static Quad QuadOf(const Sprite& sprite, const Rect& part, const Rect& area, const Affine& placement,
                        const DrawFrame::Corner& colored);
+    /// Adds what of it will show to a batch.
+    void AddQuad(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint);
+    /// Its sides are upright and level in the scene as in the picture.
+    static bool IsUpright(const Quad& quad);
+    /// Adds `quad`, a part of the upright `whole`, less what the covers from `firstCover` on hide.
+    void AddUncovered(const Quad& whole, const Quad& quad, std::size_t firstCover, const Texture* texture, bool opaque,
+                      const Paint& paint);
+    /// The part of an upright quad within `kept`, which lies within it.
+    static Quad Cropped(const Quad& whole, const Rect& kept);
     /// Adds it to a batch unless it is out of sight.
-    void AddQuad(Quad quad, const Texture* texture, bool opaque, const Paint& paint);
-    /// Leaves out the ends of an upright quad that will be covered; false when nothing of it will show.
-    bool Uncover(Quad& quad) const;
+    void AddSeen(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint);
     bool IsLarge(Vec2 size) const;
     DrawFrame::Corner Colored(Color vertexColor, const Paint& paint) const;
     /// The latest batch of that texture and blending that what covers `bounds` may join without changing the picture:

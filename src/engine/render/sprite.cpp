@@ -29,10 +29,12 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& name, const Data& data) 
         for (const Data& strip : ink->Items()) sprite->ink.push_back(ReadRect(strip));
     }
     if (const Data* place = data.Find("place")) sprite->place = PairAt(*place, 0);
-    if (const Data* slice = data.Find("slice")) {
-        const Rect borders = ReadRect(*slice);
-        sprite->slice = {borders.min.x, borders.min.y, borders.max.x, borders.max.y};
-    }
+    const auto readBorders = [](const Data& list) {
+        const Rect borders = ReadRect(list);
+        return Borders{borders.min.x, borders.min.y, borders.max.x, borders.max.y};
+    };
+    if (const Data* slice = data.Find("slice")) sprite->slice = readBorders(*slice);
+    if (const Data* inside = data.Find("opaque-inside")) sprite->opaqueInside = readBorders(*inside);
     return sprite;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ struct Sprite {
     Borders slice;         ///< The parts that do not stretch; all zero when it is not nine-sliced.
     bool opaque = false;   ///< No pixel of it lets anything through.
     float solidShare = 0;  ///< How much of its height is opaque from the bottom up, as under a skyline.
+    /// Of a nine-sliced sprite: how far in from each side it lets nothing through, at most its borders.
+    std::optional<Borders> opaqueInside;
     /// Strips that hold all that a wide picture shows, as fractions of its box; empty when it is drawn whole.
     std::vector<Rect> ink;
 };

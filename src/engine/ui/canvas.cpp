@@ -21,49 +21,117 @@ Vec2 ScreenSize() {
     return {std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
 }
 
-void DrawTree(Object& object, DrawList& list);
+/// Walks a canvas's tree as it is drawn: each renderer in tree order, within its groups' opacity and its clips. A
+/// first walk finds what each renderer covers, so that the one that draws leaves out what lies under an opaque panel.
+class TreeWalk {
+public:
+    TreeWalk(Object& root, const DrawList::State& state, const Rect& view)
+        : m_root(root), m_state(state), m_view(view) {}
 
-void DrawContents(Object& object, DrawList& list) {
-    for (const auto& component : object.Components()) {
-        auto* renderer = dynamic_cast<Renderer*>(component.get());
-        if (!renderer || !renderer->IsEnabled() || renderer->DrawsDescendants()) continue;
-        if (renderer->Bounds().Overlaps(list.state.clip.value_or(list.View()))) renderer->Draw(list);
+    /// What the renderers cover with opaque pixels, in the order in which they are drawn.
+    const std::vector<Rect>& FindCovers() {
+        m_covers.clear();
+        m_coverSequences.clear();
+        m_sequence = 0;
+        Visit(m_root);
+        return m_covers;
     }
-    if (const auto* rect = object.Get<RectTransform>(); rect && rect->clips) {
-        list.state.clip = rect->SceneBounds().Intersection(list.state.clip.value_or(list.View()));
-        if (list.state.clip->Size().x <= 0 || list.state.clip->Size().y <= 0) return;
+
+    /// Each renderer leaves out what is covered by those after it in the canvas, and by what the list was to cover.
+    void Draw(DrawList& list) {
+        const std::span<const Rect> outer = list.LaterCovers();
+        FindCovers();
+        const std::size_t inner = m_covers.size();
+        m_covers.insert(m_covers.end(), outer.begin(), outer.end());
+        m_list = &list;
+        m_sequence = 0;
+        Visit(m_root);
+        m_list = nullptr;
+        m_covers.resize(inner);
+        list.CoverLater(outer);
+        list.state = m_state;
     }
-    for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.ChildAt(i), list);
-}
 
-/// The placement is only borrowed, since the game moves and scales buttons too.
-void DrawSunk(Object& object, float depth, DrawList& list) {
-    const Vec2 position = object.LocalPosition();
-    const Vec2 scale = object.LocalScale();
-    const Vec2 shrink = kSinkShrink * depth;
-    const Vec2 middle = object.Require<Button>().TouchArea().Center();
-    object.SetLocalPosition(position + middle * shrink * scale - Vec2{0, kSinkDrop * depth});
-    object.SetLocalScale(scale - scale * shrink);
-    DrawContents(object, list);
-    object.SetLocalPosition(position);
-    object.SetLocalScale(scale);
-}
-
-void DrawTree(Object& object, DrawList& list) {
-    if (!object.IsActiveSelf()) return;
-    const DrawList::State outer = list.state;
-    if (const auto* group = object.Get<CanvasGroup>()) list.state.opacity *= Clamp01(group->alpha);
-    if (list.state.opacity > 0) {
-        const auto* button = object.Get<Button>();
-        if (button && button->greys && !button->interactable) list.state.grey = true;
-        if (button && button->Depth() > 0) {
-            DrawSunk(object, button->Depth(), list);
-        } else {
-            DrawContents(object, list);
+private:
+    void Visit(Object& object) {
+        if (!object.IsActiveSelf()) return;
+        const DrawList::State outer = m_state;
+        const bool outerSunk = m_sunk;
+        if (const auto* group = object.Get<CanvasGroup>()) m_state.opacity *= Clamp01(group->alpha);
+        if (m_state.opacity > 0) {
+            const auto* button = object.Get<Button>();
+            if (button && button->greys && !button->interactable) m_state.grey = true;
+            if (button && button->Depth() > 0) {
+                m_sunk = true;
+                if (m_list) {
+                    DrawSunk(object, button->Depth());
+                } else {
+                    VisitContents(object);
+                }
+            } else {
+                VisitContents(object);
+            }
         }
+        m_state = outer;
+        m_sunk = outerSunk;
     }
-    list.state = outer;
-}
+
+    void VisitContents(Object& object) {
+        for (const auto& component : object.Components()) {
+            auto* renderer = dynamic_cast<Renderer*>(component.get());
+            if (!renderer || !renderer->IsEnabled() || renderer->DrawsDescendants()) continue;
+            ++m_sequence;
+            const Rect window = m_state.clip.value_or(m_view);
+            if (!m_list) {
+                Find(*renderer, window);
+            } else if (renderer->Bounds().Overlaps(window)) {
+                while (m_firstLater < m_coverSequences.size() && m_coverSequences[m_firstLater] <= m_sequence) {
+                    ++m_firstLater;
+                }
+                m_list->CoverLater(std::span(m_covers).subspan(m_firstLater));
+                m_list->state = m_state;
+                renderer->Draw(*m_list);
+            }
+        }
+        if (const auto* rect = object.Get<RectTransform>(); rect && rect->clips) {
+            m_state.clip = rect->SceneBounds().Intersection(m_state.clip.value_or(m_view));
+            if (m_state.clip->Size().x <= 0 || m_state.clip->Size().y <= 0) return;
+        }
+        for (int i = 0; i < object.ChildCount(); ++i) Visit(object.ChildAt(i));
+    }
+
+    /// A sunk button is drawn smaller than it stands, so it covers nothing.
+    void Find(const Renderer& renderer, const Rect& window) {
+        if (m_sunk || m_state.opacity < 1) return;
+        const Rect cover = renderer.Cover(window).Intersection(window);
+        if (cover.Size().x <= 0 || cover.Size().y <= 0) return;
+        m_covers.push_back(cover);
+        m_coverSequences.push_back(m_sequence);
+    }
+
+    /// The placement is only borrowed, since the game moves and scales buttons too.
+    void DrawSunk(Object& object, float depth) {
+        const Vec2 position = object.LocalPosition();
+        const Vec2 scale = object.LocalScale();
+        const Vec2 shrink = kSinkShrink * depth;
+        const Vec2 middle = object.Require<Button>().TouchArea().Center();
+        object.SetLocalPosition(position + middle * shrink * scale - Vec2{0, kSinkDrop * depth});
+        object.SetLocalScale(scale - scale * shrink);
+        VisitContents(object);
+        object.SetLocalPosition(position);
+        object.SetLocalScale(scale);
+    }
+
+    Object& m_root;
+    DrawList::State m_state;
+    Rect m_view;
+    DrawList* m_list = nullptr;  ///< While it draws
+    bool m_sunk = false;
+    int m_sequence = 0;  ///< Of the renderer being visited, counting from 1
+    std::vector<Rect> m_covers;
+    std::vector<int> m_coverSequences;  ///< Of the renderer that covers each
+    std::size_t m_firstLater = 0;
+};
 
 }  // namespace
 
@@ -103,7 +171,14 @@ void Canvas::Arrange() {
 }
 
 void Canvas::Draw(DrawList& list) {
-    DrawTree(Owner(), list);
+    TreeWalk(Owner(), list.state, list.View()).Draw(list);
+}
+
+Rect Canvas::Cover(const Rect& view) const {
+    // Only the largest is told, since what lies under the canvas is left out where it is one rectangle.
+    TreeWalk walk(Owner(), {}, view);
+    const std::vector<Rect>& covers = walk.FindCovers();
+    return covers.empty() ? Rect{view.min, view.min} : std::ranges::max(covers, {}, &Rect::Area);
 }
 
 Rect Canvas::Bounds() const {

@@ -28,6 +28,7 @@ public:
 
     void Draw(DrawList& list) override;
     Rect Bounds() const override;
+    Rect Cover(const Rect& view) const override;
     bool DrawsDescendants() const override { return true; }
 
 private:

@@ -126,17 +126,58 @@ void Image::Draw(DrawList& list) {
         return DrawTurn(list, area, paint);
     }
 
-    const Rect filled = FilledFractions(fill, Clamp01(fillAmount));
     if (sprite && shape == Shape::Tiled) {
-        list.DrawTiled(*sprite, PartOf(area, filled), detail, Owner().Placement(), paint);
+        list.DrawTiled(*sprite, FilledArea(), detail, Owner().Placement(), paint);
     } else if (sprite && IsSliced(*sprite)) {
-        list.DrawStretched(*sprite, PartOf(area, filled), BorderScale(*sprite, area.Size().y, detail),
-                           Owner().Placement(), paint);
+        list.DrawStretched(*sprite, FilledArea(), BorderScale(*sprite, area.Size().y, detail), Owner().Placement(),
+                           paint);
     } else {
+        const Rect filled = FilledFractions(fill, Clamp01(fillAmount));
         const std::array corners{filled.min, Vec2{filled.max.x, filled.min.y}, filled.max,
                                  Vec2{filled.min.x, filled.max.y}};
         DrawFan(list, *this, area, corners, paint);
     }
+}
+
+Rect Image::Cover(const Rect& view) const {
+    const Rect none{view.min, view.min};
+    const Affine placement = Owner().Placement();
+    const bool upright = placement.xAxis.y == 0 && placement.yAxis.x == 0;
+    if (!upright || color.a < 1 || additive || fillAmount < 1) return none;
+    if (shape == Shape::Hole) return HoleCover(view);
+    Rect covered = FilledArea();
+    if (sprite && IsSliced(*sprite) && shape != Shape::Tiled) {
+        const std::optional<Rect> opaque =
+            DrawList::StretchedOpaque(*sprite, covered, BorderScale(*sprite, Area().Size().y, detail));
+        if (!opaque) return none;
+        covered = *opaque;
+    } else if (sprite && !sprite->opaque) {
+        return none;
+    }
+    // From the very corners that are drawn, so that what is left out under it meets it exactly.
+    const Vec2 from = placement.Point(covered.min);
+    const Vec2 to = placement.Point(covered.max);
+    return {{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::max(from.x, to.x), std::max(from.y, to.y)}};
+}
+
+Rect Image::HoleCover(const Rect& view) const {
+    // All round the hole's soft edge, and so within the box round it, the colour is opaque. Of the four sides of the
+    // box, the one with the most room is told.
+    const Rect area = Area();
+    if (area.Size().x <= 0 || area.Size().y <= 0) return view;
+    const Vec2 feather{kHoleFeather, kHoleFeather};
+    const Rect hole = Owner().Placement().Bounds({area.min - feather, area.max + feather});
+    const std::array sides{
+        Rect{view.min, {std::min(hole.min.x, view.max.x), view.max.y}},
+        Rect{{std::max(hole.max.x, view.min.x), view.min.y}, view.max},
+        Rect{view.min, {view.max.x, std::min(hole.min.y, view.max.y)}},
+        Rect{{view.min.x, std::max(hole.max.y, view.min.y)}, view.max},
+    };
+    return std::ranges::max(sides, {}, &Rect::Area);
+}
+
+Rect Image::FilledArea() const {
+    return PartOf(Area(), FilledFractions(fill, Clamp01(fillAmount)));
 }
 
 void Image::DrawTurn(DrawList& list, const Rect& area, const Paint& paint) const {

@@ -32,6 +32,7 @@ public:
 
     void Draw(DrawList& list) override;
     Rect Bounds() const override;
+    Rect Cover(const Rect& view) const override;
 
     const Sprite* sprite = nullptr;
     Shape shape = Shape::Stretched;
@@ -44,6 +45,9 @@ public:
 
 private:
     void OnAuthor() override;
+    /// The part of the area that a straight fill leaves drawn.
+    Rect FilledArea() const;
+    Rect HoleCover(const Rect& view) const;
     void DrawTurn(DrawList& list, const Rect& area, const Paint& paint) const;
     void DrawHole(DrawList& list, const Rect& area, const Paint& paint) const;
 };

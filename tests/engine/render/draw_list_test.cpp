@@ -178,6 +178,35 @@ TEST_F(DrawListTest, AnUprightSpriteLeavesOutTheEndsThatALaterCoverHides) {
     EXPECT_NEAR(CoveredArea(), 100, 1e-3);
 }
 
+TEST_F(DrawListTest, ALargeQuadIsCutRoundACoverWithinItAndASmallOneIsNot) {
+    const Affine large = Affine::From({}, 0, {10, 10});
+    const struct {
+        Rect cover;
+        float spriteArea;
+    } cases[] = {
+        {{{20, 30}, {60, 50}}, 10000 - 800},
+        {{{-10, 70}, {30, 200}}, 10000 - 30 * 30},
+        {{{20, 20}, {30, 30}}, 10000},
+    };
+    for (const auto& [cover, spriteArea] : cases) {
+        SCOPED_TRACE(cover.min.x);
+        m_list.Begin(View(), 200, kBlack);
+        m_list.CoverLater(std::span(&cover, 1));
+        m_list.Draw(m_sprite, large, {});
+        EXPECT_NEAR(CoveredArea(), spriteArea, 1e-2);
+        for (const DrawFrame::Corner& corner : Frame().corners) {
+            EXPECT_TRUE(IsNear(large.Point(corner.uv * 10), corner.position)) << "the picture is not squeezed";
+        }
+        // A plain square goes the same way.
+        m_list.Begin(View(), 200, kBlack);
+        m_list.CoverLater(std::span(&cover, 1));
+        const std::array<Vertex, 4> square{
+            {{{0, 0}, {}, kWhite}, {{10, 0}, {}, kWhite}, {{10, 10}, {}, kWhite}, {{0, 10}, {}, kWhite}}};
+        m_list.DrawMesh(nullptr, square, kQuadIndices, large, {});
+        EXPECT_NEAR(CoveredArea(), spriteArea, 1e-2);
+    }
+}
+
 TEST_F(DrawListTest, ASpriteJoinsAnEarlierBatchOfItsAtlasWhenNothingSinceTouchesIt) {
     const Sprite other = SpriteOn(m_otherAtlas);
     m_list.Draw(m_sprite, {}, {});

@@ -1,3 +1,5 @@
+#include "engine/ui/image.h"
+
 #include "engine/render/stage.h"
 #include "interface_test.h"
 
@@ -52,6 +54,55 @@ TEST_F(Images, CoverWhatTheirFillGroupAndClipLeave) {
         EXPECT_TRUE(IsNear(ink.bounds.max, bounds.max, 0.1f));
         DestroyNow(image);
     }
+}
+
+TEST_F(Images, WhatAnOpaqueImageHidesIsLeftOutOfWhatIsDrawnBeforeIt) {
+    const Vec2 canvas = Canvas::Size();
+    const float screen = canvas.x * canvas.y;
+    const float half = 128 / 255.0f;
+    const float panel = 400 * 200;
+    const std::string shade = "shade: {RectTransform: {anchor: stretch}, Image: {color: '#00000080'}}";
+    const std::string opaque = "panel: {RectTransform: {size: [400, 200]}, Image: {}}";
+    const struct {
+        std::string children;
+        float area;
+    } cases[] = {
+        {shade + ", " + opaque, (screen - panel) * half + panel},
+        {opaque + ", " + shade, panel + screen * half},
+        {shade + ", group: {CanvasGroup: {alpha: 0.5}, children: {" + opaque + "}}", (screen + panel) * half},
+        {shade + ", panel: {RectTransform: {size: [400, 200]}, Image: {}, rotation: 10}", screen * half + panel},
+        {shade + ", panel: {RectTransform: {size: [400, 200]}, Image: {color: '#ffffff80'}}", (screen + panel) * half},
+    };
+    for (const auto& [children, area] : cases) {
+        SCOPED_TRACE(children);
+        Object& popup = Show("{RectTransform: {anchor: stretch}, children: {" + children + "}}");
+        EXPECT_NEAR(Draw().area, area, 0.5f);
+        DestroyNow(popup);
+    }
+
+    // What the world draws behind the canvas is left out under its largest cover.
+    Object& world = Build("{SpriteRenderer: {sprite: kit/white, size: 0.5}}", m_camera);
+    EXPECT_GT(Draw().area, 0);
+    Show("{RectTransform: {size: [400, 200]}, Image: {}}");
+    EXPECT_NEAR(Draw().area, panel, 1);
+    DestroyNow(world);
+}
+
+TEST_F(Images, ASlicedSpriteCoversTheRectangleInWhichItIsOpaque) {
+    Sprite sprite = *FindSprite("kit/white");
+    sprite.box = {{0, 0}, {100, 100}};
+    sprite.slice = {40, 40, 40, 40};
+    sprite.opaqueInside.reset();
+    auto& image = Show("{RectTransform: {size: [400, 200]}, Image: {}}").Require<Image>();
+    image.sprite = &sprite;
+    Draw();
+    const Rect view = Stage::Get().Frame().view;
+    EXPECT_EQ(image.Cover(view).Size().x, 0) << "nothing is known of its middle";
+
+    sprite.opaqueInside = Sprite::Borders{10, 0, 40, 20};
+    const Rect cover = image.Cover(view);
+    EXPECT_TRUE(IsNear(m_canvas->ToLocal(cover.min), {-190, -80}, 0.01f));
+    EXPECT_TRUE(IsNear(m_canvas->ToLocal(cover.max), {160, 100}, 0.01f));
 }
 
 TEST_F(Images, APressedButtonIsDrawnLowerButStaysWhereTheGamePutIt) {
