@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/stage.h"
+#include "engine/ui/rect_transform.h"
 #include "interface_test.h"
 
 namespace stone {
@@ -103,6 +104,21 @@ TEST_F(Images, ASlicedSpriteCoversTheRectangleInWhichItIsOpaque) {
     const Rect cover = image.Cover(view);
     EXPECT_TRUE(IsNear(m_canvas->ToLocal(cover.min), {-190, -80}, 0.01f));
     EXPECT_TRUE(IsNear(m_canvas->ToLocal(cover.max), {160, 100}, 0.01f));
+}
+
+TEST_F(Images, AHoleCoversTheWidestSideRoundItOrAllWhenItIsClosed) {
+    auto& image =
+        Show("{RectTransform: {at: [-760, 0], size: 200}, Image: {shape: hole, color: '#102030'}}").Require<Image>();
+    Draw();
+    const Rect view = Stage::Get().Frame().view;
+    const Rect cover = image.Cover(view);
+    EXPECT_TRUE(IsNear(m_canvas->ToLocal(cover.min), {-658, -540}, 0.01f));
+    EXPECT_TRUE(IsNear(m_canvas->ToLocal(cover.max), {960, 540}, 0.01f));
+
+    image.Owner().Require<RectTransform>().SetSize({});
+    EXPECT_EQ(image.Cover(view), view);
+    image.color.a = 0.9f;
+    EXPECT_EQ(image.Cover(view).Size().x, 0);
 }
 
 TEST_F(Images, APressedButtonIsDrawnLowerButStaysWhereTheGamePutIt) {
