@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/texture.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -52,6 +54,10 @@ constexpr const char* kVertexShader = R"(
 constexpr const char* kUntintedShader = R"(
     uniform sampler2D page;
     void main() { gl_FragColor = texture2D(page, uv); }
+)";
+
+constexpr const char* kColourShader = R"(
+    void main() { gl_FragColor = tint; }
 )";
 
 constexpr const char* kPlainShader = R"(
@@ -133,6 +139,7 @@ GlPainter::GlPainter() : m_gl(std::make_unique<Api>()) {
     m_untintedProgram = Link(kUntintedShader);
     m_plainProgram = Link(kPlainShader);
     m_fillingProgram = Link(kFillingShader);
+    m_colourProgram = Link(kColourShader);
     for (const Attribute attribute : {kPosition, kUv, kTint, kFill}) m_gl->EnableVertexAttribArray(attribute);
     m_gl->BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_gl->Disable(GL_DITHER);
@@ -195,7 +202,9 @@ bool GlPainter::Load(const Texture* texture, RunReader pixels) {
     GLuint& name = m_textures[texture];
     if (name == 0) m_gl->GenTextures(1, &name);
     m_gl->BindTexture(GL_TEXTURE_2D, name);
-    m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    const GLint filter = texture && texture->IsNearest() ? GL_NEAREST : GL_LINEAR;
+    m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
@@ -241,7 +250,7 @@ void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
 
     const Vec2 center = frame.view.Center();
     const Vec2 half = frame.view.Size() / 2;
-    for (const GLuint program : {m_untintedProgram, m_plainProgram, m_fillingProgram}) {
+    for (const GLuint program : {m_untintedProgram, m_plainProgram, m_fillingProgram, m_colourProgram}) {
         m_gl->UseProgram(program);
         m_gl->Uniform4f(m_gl->GetUniformLocation(program, "view"), center.x, center.y, half.x, half.y);
     }
@@ -249,7 +258,10 @@ void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
         const auto texture = m_textures.find(batch.texture);
         if (texture == m_textures.end()) continue;
         m_gl->BindTexture(GL_TEXTURE_2D, texture->second);
-        m_gl->UseProgram(batch.filled ? m_fillingProgram : batch.tinted ? m_plainProgram : m_untintedProgram);
+        m_gl->UseProgram(batch.filled     ? m_fillingProgram
+                         : !batch.texture ? m_colourProgram
+                         : batch.tinted   ? m_plainProgram
+                                          : m_untintedProgram);
         (batch.opaque ? m_gl->Disable : m_gl->Enable)(GL_BLEND);
         m_gl->DrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, frame.indices.data() + batch.firstIndex);
     }

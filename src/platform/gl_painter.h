@@ -35,6 +35,7 @@ private:
     unsigned m_untintedProgram = 0;
     unsigned m_plainProgram = 0;
     unsigned m_fillingProgram = 0;
+    unsigned m_colourProgram = 0;  ///< For plain colour, which samples no texture
     std::unordered_map<const Texture*, unsigned> m_textures;
     bool m_released = false;         ///< Textures were freed since memory was last given back.
     bool m_freedStillBound = false;  ///< The driver may still hold the pixels of a texture freed since the last draw.

@@ -132,5 +132,27 @@ TEST_F(ArtTest, ASlicedPictureTellsHowFarInItIsOpaqueWhereItsMiddleIs) {
     EXPECT_FALSE(sprites.At("set/frame").Find("opaque-inside")) << "its middle lets light through";
 }
 
+TEST_F(ArtTest, GradientsGoOnPagesOfTheirOwnThatAreSampledAtTheNearestTexel) {
+    std::vector<Raster> rasters(4);
+    const std::array<std::string, 4> names{"set/gradient", "set/edge", "set/plain", "set/steep"};
+    for (std::size_t i = 0; i < rasters.size(); ++i) {
+        rasters[i].name = names[i];
+        rasters[i].bitmap = Bitmap(40, 40);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const int step = i == 0 ? 6 : i == 1 ? (x < 20 ? 0 : 200) : i == 2 ? 0 : 7;
+                const auto value = static_cast<std::uint8_t>(std::min(x * step, 255));
+                rasters[i].bitmap.At(x, y) = {value, value, value, 255};
+            }
+        }
+    }
+    const Data entries = WriteAtlas(m_build, "set", rasters);
+    const auto pageOf = [&](const std::string& name) { return entries.At("sprites").At(name).At("texture").Text(); };
+    EXPECT_EQ(pageOf("set/gradient"), "set-smooth-1");
+    EXPECT_TRUE(entries.At("textures").At("set-smooth-1").At("nearest").Bool());
+    for (const std::string name : {"set/edge", "set/plain", "set/steep"}) EXPECT_EQ(pageOf(name), "set-1") << name;
+    EXPECT_FALSE(entries.At("textures").At("set-1").Find("nearest"));
+}
+
 }  // namespace
 }  // namespace stone::packer

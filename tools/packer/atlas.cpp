@@ -160,17 +160,15 @@ Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& u
     return entry;
 }
 
-}  // namespace
-
-Data WriteAtlas(Build& build, const std::string& name, const std::vector<Raster>& rasters) {
+/// Pages of some of the rasters, named `name`-1, -2 and on, into the "textures" and "sprites" entries.
+void WritePages(Build& build, const std::string& name, const std::vector<const Raster*>& rasters, bool nearest,
+                Data& textures, Data& sprites) {
     std::vector<stbrp_rect> waiting;
-    for (const Raster& raster : rasters) {
+    for (const Raster* raster : rasters) {
         const int id = static_cast<int>(waiting.size());
-        waiting.push_back({id, raster.bitmap.width + 2 * kPadding, raster.bitmap.height + 2 * kPadding, 0, 0, 0});
+        waiting.push_back({id, raster->bitmap.width + 2 * kPadding, raster->bitmap.height + 2 * kPadding, 0, 0, 0});
     }
 
-    Data textures;
-    Data sprites;
     for (int number = 1; !waiting.empty(); ++number) {
         const std::string texture = name + "-" + std::to_string(number);
         const Layout layout = BestLayout(waiting);
@@ -183,7 +181,7 @@ Data WriteAtlas(Build& build, const std::string& name, const std::vector<Raster>
                 waiting.push_back(slot);
                 continue;
             }
-            const Raster& raster = rasters[slot.id];
+            const Raster& raster = *rasters[slot.id];
             CopyPadded(raster.bitmap, page, slot);
             const Rect uv{UvOf(page, slot.x + kPadding, slot.y + slot.h - kPadding),
                           UvOf(page, slot.x + slot.w - kPadding, slot.y + kPadding)};
@@ -196,7 +194,39 @@ Data WriteAtlas(Build& build, const std::string& name, const std::vector<Raster>
         Data& entry = textures.Set(texture, {});
         entry.Set("file", Data::Scalar(file));
         entry.Set("white", NumberList({white.x, white.y}));
+        if (nearest) entry.Set("nearest", Data::Scalar("true"));
     }
+}
+
+}  // namespace
+
+bool IsSmooth(const Bitmap& bitmap) {
+    int steepest = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Bitmap::Pixel& pixel = bitmap.At(x, y);
+            for (const auto& [right, down] : {std::pair(1, 0), std::pair(0, 1)}) {
+                if (x + right >= bitmap.width || y + down >= bitmap.height) continue;
+                const Bitmap::Pixel& next = bitmap.At(x + right, y + down);
+                steepest = std::max({steepest, std::abs(pixel.r - next.r), std::abs(pixel.g - next.g),
+                                     std::abs(pixel.b - next.b), std::abs(pixel.a - next.a)});
+                if (steepest > kSmoothStep) return false;
+            }
+        }
+    }
+    return steepest > 0;
+}
+
+Data WriteAtlas(Build& build, const std::string& name, const std::vector<Raster>& rasters) {
+    // Filtering hardly changes a gradient without edges, and a driver that rasterises in software samples the nearest
+    // texel twice as fast, so gradients have pages of their own.
+    std::vector<const Raster*> sharp;
+    std::vector<const Raster*> smooth;
+    for (const Raster& raster : rasters) (IsSmooth(raster.bitmap) ? smooth : sharp).push_back(&raster);
+    Data textures;
+    Data sprites;
+    WritePages(build, name, sharp, false, textures, sprites);
+    WritePages(build, name + "-smooth", smooth, true, textures, sprites);
 
     Data entries;
     entries.Set(Texture::kKind, std::move(textures));

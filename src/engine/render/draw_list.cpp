@@ -305,9 +305,10 @@ void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices
     const Rect covered = bounds.Intersection(window);
     const bool opaque = paint.opaque && alpha >= 1 && !paint.additive;
 
-    // Plain colour borrows the white spot of an atlas that is being drawn.
+    // Plain colour borrows the white spot of an atlas that is being drawn, unless there is much of it: a driver that
+    // rasterises in software fills plain colour many times faster than it samples a texture.
     std::optional<Vec2> whiteUv;
-    if (!texture) {
+    if (!texture && !IsLarge(covered.Size())) {
         for (const std::size_t last : {m_frame.batches.size() - 1, m_batch}) {
             const Texture* page = last < m_frame.batches.size() ? m_frame.batches[last].texture : nullptr;
             if (page && page->WhiteUv() && Joinable(page, opaque, covered)) {

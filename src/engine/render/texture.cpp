@@ -6,7 +6,9 @@ namespace stone {
 
 std::unique_ptr<Texture> Texture::Load(const std::string& /*name*/, const Data& data) {
     const std::vector<Data>& white = data.At("white").Items();
-    return std::make_unique<Texture>(data.At("file").Text(), Vec2{white.at(0).Float(), white.at(1).Float()});
+    const Data* nearest = data.Find("nearest");
+    return std::make_unique<Texture>(data.At("file").Text(), Vec2{white.at(0).Float(), white.at(1).Float()},
+                                     nearest && nearest->Bool());
 }
 
 Bytes Texture::ReadRuns() const {

@@ -207,6 +207,17 @@ TEST_F(DrawListTest, ALargeQuadIsCutRoundACoverWithinItAndASmallOneIsNot) {
     }
 }
 
+TEST_F(DrawListTest, MuchPlainColourIsABatchWithoutATexture) {
+    m_list.Draw(m_sprite, {}, {});
+    DrawPlainSquare();
+    ASSERT_EQ(Frame().batches.size(), 1U) << "a little borrows the atlas's white spot";
+    const std::array<Vertex, 4> wide{
+        {{{-100, -100}, {}, {}}, {{100, -100}, {}, {}}, {{100, 0}, {}, {}}, {{-100, 0}, {}, {}}}};
+    m_list.DrawMesh(nullptr, wide, kQuadIndices, {}, {});
+    ASSERT_EQ(Frame().batches.size(), 2U);
+    EXPECT_EQ(Frame().batches[1].texture, nullptr);
+}
+
 TEST_F(DrawListTest, ASpriteJoinsAnEarlierBatchOfItsAtlasWhenNothingSinceTouchesIt) {
     const Sprite other = SpriteOn(m_otherAtlas);
     m_list.Draw(m_sprite, {}, {});
