@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -86,16 +87,19 @@ struct Entry {
     const char* name;
 };
 
-/// A driver finishes its shaders at their first use, which would stall the first hit flash.
-DrawFrame WarmUpFrame() {
+/// A driver finishes its shaders at their first use, which would stall the first hit flash. Each way of sampling makes
+/// shaders of its own, so each is drawn with: plain colour, and pages that are filtered or not.
+DrawFrame WarmUpFrame(std::span<const Texture* const> pages) {
     DrawFrame frame;
     frame.view = {{-1, -1}, {1, 1}};
     for (const Vec2 position : {Vec2{-1, -1}, Vec2{3, -1}, Vec2{-1, 3}})
         frame.corners.push_back({position, {}, {}, {}});
     frame.indices = {0, 1, 2};
-    for (const bool opaque : {false, true}) {
-        for (const bool filled : {false, true}) {
-            for (const bool tinted : {false, true}) frame.batches.push_back({nullptr, 0, 3, opaque, filled, tinted});
+    for (const Texture* page : pages) {
+        for (const bool opaque : {false, true}) {
+            for (const bool filled : {false, true}) {
+                for (const bool tinted : {false, true}) frame.batches.push_back({page, 0, 3, opaque, filled, tinted});
+            }
         }
     }
     return frame;
@@ -146,8 +150,9 @@ GlPainter::GlPainter() : m_gl(std::make_unique<Api>()) {
 
     Bitmap white(3, 3);  // Like an atlas it is no power of two, so the driver uses the same code for both.
     std::ranges::fill(white.pixels, Bitmap::Pixel{255, 255, 255, 255});
-    Load(nullptr, RunReader(white.ToRuns()));
-    Paint(WarmUpFrame(), 1, 1);
+    const std::array<const Texture*, 3> pages{nullptr, &m_filteredWhite, &m_nearestWhite};
+    for (const Texture* page : pages) Load(page, RunReader(white.ToRuns()));
+    Paint(WarmUpFrame(pages), 1, 1);
 }
 
 GlPainter::~GlPainter() = default;
