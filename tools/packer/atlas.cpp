@@ -22,6 +22,8 @@ constexpr int kWhiteSize = 4;
 constexpr int kInkStrip = 64;
 /// And only when that spares the driver this share of its pixels.
 constexpr float kLeastClearShare = 0.1f;
+/// Neighbouring pixels differ by at most this much in any channel in a picture that is sampled at the nearest texel.
+constexpr int kSmoothStep = 6;
 
 struct Layout {
     std::vector<stbrp_rect> slots;
@@ -160,6 +162,24 @@ Data SpriteEntry(const Raster& raster, const std::string& texture, const Rect& u
     return entry;
 }
 
+/// A gradient: neighbouring pixels differ, by no more than `kSmoothStep`.
+bool IsSmooth(const Bitmap& bitmap) {
+    int steepest = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Bitmap::Pixel& pixel = bitmap.At(x, y);
+            for (const auto& [right, down] : {std::pair(1, 0), std::pair(0, 1)}) {
+                if (x + right >= bitmap.width || y + down >= bitmap.height) continue;
+                const Bitmap::Pixel& next = bitmap.At(x + right, y + down);
+                steepest = std::max({steepest, std::abs(pixel.r - next.r), std::abs(pixel.g - next.g),
+                                     std::abs(pixel.b - next.b), std::abs(pixel.a - next.a)});
+                if (steepest > kSmoothStep) return false;
+            }
+        }
+    }
+    return steepest > 0;
+}
+
 /// Pages of some of the rasters, named `name`-1, -2 and on, into the "textures" and "sprites" entries.
 void WritePages(Build& build, const std::string& name, const std::vector<const Raster*>& rasters, bool nearest,
                 Data& textures, Data& sprites) {
@@ -199,23 +219,6 @@ void WritePages(Build& build, const std::string& name, const std::vector<const R
 }
 
 }  // namespace
-
-bool IsSmooth(const Bitmap& bitmap) {
-    int steepest = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            const Bitmap::Pixel& pixel = bitmap.At(x, y);
-            for (const auto& [right, down] : {std::pair(1, 0), std::pair(0, 1)}) {
-                if (x + right >= bitmap.width || y + down >= bitmap.height) continue;
-                const Bitmap::Pixel& next = bitmap.At(x + right, y + down);
-                steepest = std::max({steepest, std::abs(pixel.r - next.r), std::abs(pixel.g - next.g),
-                                     std::abs(pixel.b - next.b), std::abs(pixel.a - next.a)});
-                if (steepest > kSmoothStep) return false;
-            }
-        }
-    }
-    return steepest > 0;
-}
 
 Data WriteAtlas(Build& build, const std::string& name, const std::vector<Raster>& rasters) {
     // Filtering hardly changes a gradient without edges, and a driver that rasterises in software samples the nearest

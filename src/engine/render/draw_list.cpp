@@ -86,6 +86,23 @@ struct Slices {
 
 }  // namespace
 
+void CoverOrder::Clear() {
+    m_covers.clear();
+    m_owners.clear();
+    m_first = 0;
+}
+
+void CoverOrder::Add(int owner, const Rect& cover) {
+    if (cover.Area() <= 0) return;
+    m_covers.push_back(cover);
+    m_owners.push_back(owner);
+}
+
+std::span<const Rect> CoverOrder::After(int owner) {
+    while (m_first < m_owners.size() && m_owners[m_first] <= owner) ++m_first;
+    return std::span(m_covers).subspan(m_first);
+}
+
 void DrawList::Begin(const Rect& view, float screenHeight, Color background) {
     state = {};
     m_pixelDensity = screenHeight / view.Size().y;
@@ -214,7 +231,7 @@ DrawList::Quad DrawList::QuadOf(const Sprite& sprite, const Rect& part, const Re
 
 void DrawList::AddQuad(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint) {
     if (m_covers.empty() || !IsUpright(quad)) return AddSeen(quad, texture, opaque, paint);
-    AddUncovered(quad, quad, 0, texture, opaque, paint);
+    AddUncovered(quad, BoundsOf(quad), 0, texture, opaque, paint);
 }
 
 bool DrawList::IsUpright(const Quad& quad) {
@@ -227,9 +244,8 @@ bool DrawList::IsUpright(const Quad& quad) {
            quad[0].position.x != along.position.x && quad[0].position.y != across.position.y;
 }
 
-void DrawList::AddUncovered(const Quad& whole, const Quad& quad, std::size_t firstCover, const Texture* texture,
-                            bool opaque, const Paint& paint) {
-    Rect kept = BoundsOf(quad);
+void DrawList::AddUncovered(const Quad& whole, Rect kept, std::size_t firstCover, const Texture* texture, bool opaque,
+                            const Paint& paint) {
     for (std::size_t i = firstCover; i < m_covers.size(); ++i) {
         const Rect hidden = kept.Intersection(m_covers[i]);
         if (hidden.Size().x <= 0 || hidden.Size().y <= 0) continue;
@@ -252,7 +268,7 @@ void DrawList::AddUncovered(const Quad& whole, const Quad& quad, std::size_t fir
         // Cutting a quad up pays only where it spares the driver many pixels.
         if (hidden.Area() < kLeastCutShare * View().Area()) continue;
         for (const Rect& piece : std::span(pieces).first(count)) {
-            AddUncovered(whole, Cropped(whole, piece), i + 1, texture, opaque, paint);
+            AddUncovered(whole, piece, i + 1, texture, opaque, paint);
         }
         return;
     }
@@ -323,7 +339,7 @@ void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices
     // A quad of one colour may be left out under a cover, as sprites are.
     const bool oneColour =
         std::ranges::all_of(vertices, [&](const Vertex& vertex) { return vertex.color == vertices[0].color; });
-    if (!m_covers.empty() && oneColour && std::ranges::equal(indices, kQuadIndices)) {
+    if (oneColour && std::ranges::equal(indices, kQuadIndices)) {
         const Corner colored = Colored(vertices[0].color, paint);
         Quad quad;
         for (std::size_t i = 0; i < quad.size(); ++i) {

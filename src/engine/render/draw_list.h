@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
@@ -30,6 +31,23 @@ struct Vertex {
 
 /// The two triangles of four vertices that go round a quad.
 inline constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+
+/// What renderers cover with opaque pixels, in the order in which they are drawn, each with the number of the renderer
+/// that covers it: what a renderer draws leaves out what those after it cover.
+class CoverOrder {
+public:
+    void Clear();
+    /// What the renderer numbered `owner` covers; numbers must not go down. An empty cover is left out.
+    void Add(int owner, const Rect& cover);
+    /// What the renderers after `owner` cover; numbers asked for must not go down either, until the next `Clear`.
+    std::span<const Rect> After(int owner);
+    std::span<const Rect> All() const { return m_covers; }
+
+private:
+    std::vector<Rect> m_covers;
+    std::vector<int> m_owners;
+    std::size_t m_first = 0;  ///< Of those that `After` gave last
+};
 
 /// Collects what renderers draw, back to front. A placement maps the given coordinates to the scene.
 class DrawList {
@@ -87,8 +105,8 @@ private:
     void AddQuad(const Quad& quad, const Texture* texture, bool opaque, const Paint& paint);
     /// Its sides are upright and level in the scene as in the picture.
     static bool IsUpright(const Quad& quad);
-    /// Adds `quad`, a part of the upright `whole`, less what the covers from `firstCover` on hide.
-    void AddUncovered(const Quad& whole, const Quad& quad, std::size_t firstCover, const Texture* texture, bool opaque,
+    /// Adds the part of the upright `whole` within `kept`, less what the covers from `firstCover` on hide.
+    void AddUncovered(const Quad& whole, Rect kept, std::size_t firstCover, const Texture* texture, bool opaque,
                       const Paint& paint);
     /// The part of an upright quad within `kept`, which lies within it.
     static Quad Cropped(const Quad& whole, const Rect& kept);

@@ -28,18 +28,11 @@ void Stage::Draw() {
 
     std::ranges::sort(m_seen, {}, [](const Entry& entry) { return std::pair(entry.order, entry.sequence); });
     // What a renderer covers is left out of those drawn before it.
-    m_covers.clear();
-    m_coverOwners.clear();
+    m_covers.Clear();
+    for (std::size_t i = 0; i < m_seen.size(); ++i)
+        m_covers.Add(static_cast<int>(i), m_seen[i].renderer->Cover(m_list.View()));
     for (std::size_t i = 0; i < m_seen.size(); ++i) {
-        const Rect cover = m_seen[i].renderer->Cover(m_list.View());
-        if (cover.Size().x <= 0 || cover.Size().y <= 0) continue;
-        m_covers.push_back(cover);
-        m_coverOwners.push_back(i);
-    }
-    std::size_t firstCover = 0;
-    for (std::size_t i = 0; i < m_seen.size(); ++i) {
-        while (firstCover < m_coverOwners.size() && m_coverOwners[firstCover] <= i) ++firstCover;
-        m_list.CoverLater(std::span(m_covers).subspan(firstCover));
+        m_list.CoverLater(m_covers.After(static_cast<int>(i)));
         m_seen[i].renderer->Draw(m_list);
     }
     m_list.CoverLater({});

@@ -52,8 +52,7 @@ private:
     DrawList m_list;
     TextureResidence m_textures;
     std::vector<Entry> m_seen;
-    std::vector<Rect> m_covers;  ///< Of the seen renderers that cover some of the view, in drawing order
-    std::vector<std::size_t> m_coverOwners;
+    CoverOrder m_covers;                                     ///< Of the seen renderers, numbered in drawing order
     std::unordered_map<const TypeInfo*, bool> m_isRenderer;  ///< Several times faster than a `dynamic_cast` each.
     std::uint64_t m_seeds = 0;
 };

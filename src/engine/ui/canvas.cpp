@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <limits>
+
 #include "engine/base/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -29,25 +31,22 @@ public:
         : m_root(root), m_state(state), m_view(view) {}
 
     /// What the renderers cover with opaque pixels, in the order in which they are drawn.
-    const std::vector<Rect>& FindCovers() {
-        m_covers.clear();
-        m_coverSequences.clear();
+    std::span<const Rect> FindCovers() {
+        m_covers.Clear();
         m_sequence = 0;
         Visit(m_root);
-        return m_covers;
+        return m_covers.All();
     }
 
     /// Each renderer leaves out what is covered by those after it in the canvas, and by what the list was to cover.
     void Draw(DrawList& list) {
         const std::span<const Rect> outer = list.LaterCovers();
         FindCovers();
-        const std::size_t inner = m_covers.size();
-        m_covers.insert(m_covers.end(), outer.begin(), outer.end());
+        for (const Rect& cover : outer) m_covers.Add(std::numeric_limits<int>::max(), cover);
         m_list = &list;
         m_sequence = 0;
         Visit(m_root);
         m_list = nullptr;
-        m_covers.resize(inner);
         list.CoverLater(outer);
         list.state = m_state;
     }
@@ -85,10 +84,7 @@ private:
             if (!m_list) {
                 Find(*renderer, window);
             } else if (renderer->Bounds().Overlaps(window)) {
-                while (m_firstLater < m_coverSequences.size() && m_coverSequences[m_firstLater] <= m_sequence) {
-                    ++m_firstLater;
-                }
-                m_list->CoverLater(std::span(m_covers).subspan(m_firstLater));
+                m_list->CoverLater(m_covers.After(m_sequence));
                 m_list->state = m_state;
                 renderer->Draw(*m_list);
             }
@@ -103,10 +99,7 @@ private:
     /// A sunk button is drawn smaller than it stands, so it covers nothing.
     void Find(const Renderer& renderer, const Rect& window) {
         if (m_sunk || m_state.opacity < 1) return;
-        const Rect cover = renderer.Cover(window).Intersection(window);
-        if (cover.Size().x <= 0 || cover.Size().y <= 0) return;
-        m_covers.push_back(cover);
-        m_coverSequences.push_back(m_sequence);
+        m_covers.Add(m_sequence, renderer.Cover(window).Intersection(window));
     }
 
     /// The placement is only borrowed, since the game moves and scales buttons too.
@@ -128,9 +121,7 @@ private:
     DrawList* m_list = nullptr;  ///< While it draws
     bool m_sunk = false;
     int m_sequence = 0;  ///< Of the renderer being visited, counting from 1
-    std::vector<Rect> m_covers;
-    std::vector<int> m_coverSequences;  ///< Of the renderer that covers each
-    std::size_t m_firstLater = 0;
+    CoverOrder m_covers;
 };
 
 }  // namespace
@@ -177,7 +168,7 @@ void Canvas::Draw(DrawList& list) {
 Rect Canvas::Cover(const Rect& view) const {
     // Only the largest is told, since what lies under the canvas is left out where it is one rectangle.
     TreeWalk walk(Owner(), {}, view);
-    const std::vector<Rect>& covers = walk.FindCovers();
+    const std::span<const Rect> covers = walk.FindCovers();
     return covers.empty() ? Rect{view.min, view.min} : std::ranges::max(covers, {}, &Rect::Area);
 }
 

@@ -156,8 +156,7 @@ Rect Image::Cover(const Rect& view) const {
     }
     // From the very corners that are drawn, so that what is left out under it meets it exactly.
     const Vec2 from = placement.Point(covered.min);
-    const Vec2 to = placement.Point(covered.max);
-    return {{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::max(from.x, to.x), std::max(from.y, to.y)}};
+    return Rect{from, from}.Including(placement.Point(covered.max));
 }
 
 Rect Image::HoleCover(const Rect& view) const {
