@@ -40,6 +40,17 @@ test-area: {RectTransform: {size: 200}, Listener: {}, PointerArea: {onEnter: Ent
     }
 
     static std::string Heard() { return std::exchange(g_heard, {}); }
+
+    /// The content of a list 400 units high that scrolls a column of 2000, holding one button anchored so.
+    RectTransform& ShowList(const std::string& cellAnchor) {
+        Object& list = Show(R"(
+RectTransform: {size: 400}
+ScrollView: {content: items}
+children:
+  items: {RectTransform: {anchor: top, size: [400, 2000]}, children: {cell: {extends: test-button, RectTransform: {anchor: )" +
+                            cellAnchor + "}}}}");
+        return list.Child<RectTransform>("items");
+    }
 };
 
 TEST_F(Controls, AButtonIsTappedAtTimeScaleZero) {
@@ -144,13 +155,7 @@ children:
 }
 
 TEST_F(Controls, ADragInAListScrollsItAndCancelsTheClick) {
-    Object& list = Show(R"(
-RectTransform: {size: 400}
-ScrollView: {content: items}
-children:
-  items: {RectTransform: {anchor: top, size: [400, 2000]}, children: {cell: {extends: test-button, RectTransform: {anchor: top}}}}
-)");
-    const auto& items = list.Child<RectTransform>("items");
+    const auto& items = ShowList("top");
     Down({0, 50});
     MoveTo({0, 60});
     Up({0, 60});
@@ -166,13 +171,7 @@ children:
 }
 
 TEST_F(Controls, AFingerThatStopsAGlidingListClicksNothing) {
-    Object& list = Show(R"(
-RectTransform: {size: 400}
-ScrollView: {content: items}
-children:
-  items: {RectTransform: {anchor: top, size: [400, 2000]}, children: {cell: {extends: test-button, RectTransform: {anchor: stretch}}}}
-)");
-    const auto& items = list.Child<RectTransform>("items");
+    const auto& items = ShowList("stretch");
     Down({0, -100});
     MoveTo({0, -50});
     MoveTo({0, 0});
