@@ -154,6 +154,7 @@ void BenchLoads(SessionOptions options, int count, std::ostream& out) {
 
     options.drawsEveryFrame = true;
     options.sound = true;
+    options.watchesSave = true;
     Session session(options);
     LaunchIntoLevel(session, "0");
     const auto levels = static_cast<int>(LevelConfig::instance->levels.size());

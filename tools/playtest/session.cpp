@@ -170,10 +170,12 @@ void Session::Frame() {
     const double began = ThreadMilliseconds();
     m_game->Frame(Time::kStep, m_options.drawsEveryFrame);
     m_lastFrameMilliseconds = ThreadMilliseconds() - began;
-    // A write to the save always reaches its log of changes.
-    std::error_code absent;
-    const fs::file_time_type written = fs::last_write_time(DataFolder() / "save.db-wal", absent);
-    m_events.flush = !absent && std::exchange(m_lastWrite, written) != written;
+    if (m_options.watchesSave) {
+        // A write to the save always reaches its log of changes.
+        std::error_code absent;
+        const fs::file_time_type written = fs::last_write_time(DataFolder() / "save.db-wal", absent);
+        m_events.flush = !absent && std::exchange(m_lastWrite, written) != written;
+    }
     m_lastEvents = std::exchange(m_events, {});
     frameEvent.Raise();
     if (m_application.IsQuitting()) throw Failure("the game ended: " + m_application.Failure());

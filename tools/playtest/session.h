@@ -42,9 +42,10 @@ struct SessionOptions {
     std::filesystem::path shotsFolder{};  ///< Without one, nothing is drawn.
     bool drawsEveryFrame = false;         ///< Builds each frame and loads its textures, but rasterises nothing.
     float shotInterval = 0;               ///< Seconds between the pilot's pictures; 0 for none.
-    float deathDelay = 0;  ///< The hero is struck dead that many seconds after each new checkpoint; 0 for never.
-    bool trace = false;    ///< The pilot tells on the error stream where the hero is, and when it is hurt.
-    bool sound = false;    ///< Plays sound on a device that is heard by nobody, so that its work is done and timed.
+    float deathDelay = 0;      ///< The hero is struck dead that many seconds after each new checkpoint; 0 for never.
+    bool trace = false;        ///< The pilot tells on the error stream where the hero is, and when it is hurt.
+    bool sound = false;        ///< Plays sound on a device that is heard by nobody, so that its work is done and timed.
+    bool watchesSave = false;  ///< Tells in each frame's events whether the save was written.
 };
 
 /// What happened in a frame that might make it long.
@@ -52,7 +53,7 @@ struct FrameEvents {
     bool firstSound = false;  ///< A clip was started for the first time.
     bool atlas = false;       ///< An atlas went to the display, as a scene opens.
     bool picture = false;     ///< A picture that is no atlas went to the display.
-    bool flush = false;       ///< The save was written.
+    bool flush = false;       ///< The save was written, when the session watches it.
 };
 
 /// The real game on a virtual clock, played by keys and touches alone. Operations throw a `Failure` that says why.
