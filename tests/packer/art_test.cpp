@@ -14,10 +14,12 @@ protected:
     ~ArtTest() override { fs::remove_all(m_folder); }
 
     /// The body starts on line 2.
-    fs::path WriteSheet(const std::string& name, const std::string& body) const {
+    fs::path WriteSheet(const std::string& name, const std::string& body,
+                        const std::string& rootAttributes = "") const {
         const fs::path file = m_folder / "assets/art" / name;
         fs::create_directories(file.parent_path());
-        std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>\n" << body << "</svg>";
+        std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10' " << rootAttributes << ">\n"
+                            << body << "</svg>";
         return file;
     }
 
@@ -26,9 +28,11 @@ protected:
 };
 
 TEST_F(ArtTest, APictureIsItsInkOrItsBoxAroundItsPivot) {
-    const auto pictures = RasteriseSheet(m_build, WriteSheet("set/shapes.svg", R"svg(
+    const Sheet sheet = RasteriseSheet(m_build, WriteSheet("set/shapes.svg", R"svg(
         <g id="ink" transform="translate(3000 2000)"><rect x="-10" y="-40" width="30" height="40"/></g>
         <g id="boxed" data-box="-20 0 40 20" data-scale="0.5"><circle r="500"/></g>)svg"));
+    const std::vector<Raster>& pictures = sheet.pictures;
+    EXPECT_EQ(sheet.atlas, "set");
     ASSERT_EQ(pictures.size(), 2U);
     EXPECT_EQ(pictures[0].name, "shapes/ink");
     EXPECT_EQ(pictures[0].box, (Rect{{-11, -1}, {21, 41}}));
@@ -37,13 +41,18 @@ TEST_F(ArtTest, APictureIsItsInkOrItsBoxAroundItsPivot) {
     EXPECT_EQ(pictures[1].bitmap.width, 20);
 }
 
+TEST_F(ArtTest, ASheetCanNameAnAtlasOfItsOwn) {
+    const fs::path file = WriteSheet("set/rare.svg", "<g id='dot' data-box='0 0 1 1'/>", "data-atlas='rare'");
+    EXPECT_EQ(RasteriseSheet(m_build, file).atlas, "rare");
+}
+
 TEST_F(ArtTest, APictureFromAnotherSheetKeepsItsStyleAndFollowsItsChanges) {
     const fs::path user = WriteSheet("a/user.svg", R"(<style>.paint{fill:#00f}</style>
         <g id="copy" data-box="0 0 2 1"><use href="../b/source.svg#copy"/><rect class="paint" x="1" width="1" height="1"/></g>)");
     for (const auto& [fill, pixel] : {std::pair("#f00", Bitmap::Pixel{255, 0, 0, 255}), {"#0f0", {0, 255, 0, 255}}}) {
         WriteSheet("b/source.svg", std::string("<style>.paint{fill:") + fill + R"(}</style>
             <defs><rect id="dot" class="paint" width="1" height="1"/></defs><g id="copy"><use href="#dot"/></g>)");
-        EXPECT_THAT(RasteriseSheet(m_build, user).at(0).bitmap.pixels,
+        EXPECT_THAT(RasteriseSheet(m_build, user).pictures.at(0).bitmap.pixels,
                     testing::ElementsAre(pixel, Bitmap::Pixel{0, 0, 255, 255}));
     }
 }

@@ -16,8 +16,8 @@ constexpr std::string_view kLooseFolder = "pictures";
 /// The font shares the interface's atlas, so that panels and their labels batch.
 constexpr std::string_view kFontAtlas = "ui";
 
-std::string AtlasOf(const fs::path& sheet) {
-    return sheet.parent_path().filename().string();
+bool IsLoose(const fs::path& sheet) {
+    return sheet.parent_path().filename() == kLooseFolder;
 }
 
 std::vector<fs::path> Sheets(const Build& build, bool loose) {
@@ -26,7 +26,7 @@ std::vector<fs::path> Sheets(const Build& build, bool loose) {
     for (const fs::path& sheet : sheets) {
         if (!names.insert(sheet.stem()).second) build.OriginIn(sheet, 1).Fail("another sheet has the same name");
     }
-    std::erase_if(sheets, [loose](const fs::path& sheet) { return (AtlasOf(sheet) == kLooseFolder) != loose; });
+    std::erase_if(sheets, [loose](const fs::path& sheet) { return IsLoose(sheet) != loose; });
     return sheets;
 }
 
@@ -34,22 +34,20 @@ std::vector<fs::path> Sheets(const Build& build, bool loose) {
 
 void PackArt(Build& build) {
     const std::vector<fs::path> sheets = Sheets(build, false);
-    std::vector<std::vector<Raster>> rasters(sheets.size());
+    std::vector<Sheet> rasterised(sheets.size());
     BakedFont font;
     ForEachInParallel(sheets.size() + 1, [&](std::size_t job) {
         if (job == 0) {
             font = BakeFont();
         } else {
-            rasters[job - 1] = RasteriseSheet(build, sheets[job - 1]);
+            rasterised[job - 1] = RasteriseSheet(build, sheets[job - 1]);
         }
     });
     build.AddEntry(Font::kKind, std::string(Font::kName), std::move(font.metrics));
 
     std::map<std::string, std::vector<Raster>> atlases;
     atlases[std::string(kFontAtlas)] = std::move(font.glyphs);
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        std::ranges::move(rasters[i], std::back_inserter(atlases[AtlasOf(sheets[i])]));
-    }
+    for (Sheet& sheet : rasterised) std::ranges::move(sheet.pictures, std::back_inserter(atlases[sheet.atlas]));
 
     std::vector<Data> written(atlases.size());
     ForEachInParallel(atlases.size(), [&](std::size_t index) {
@@ -66,7 +64,7 @@ void PackArt(Build& build) {
 std::map<std::string, Bytes> RenderLoosePictures(const Build& build) {
     std::vector<Raster> rasters;
     for (const fs::path& sheet : Sheets(build, true)) {
-        std::ranges::move(RasteriseSheet(build, sheet), std::back_inserter(rasters));
+        std::ranges::move(RasteriseSheet(build, sheet).pictures, std::back_inserter(rasters));
     }
     std::vector<Bytes> files(rasters.size());
     ForEachInParallel(rasters.size(), [&](std::size_t i) { files[i] = rasters[i].bitmap.ToPng(); });

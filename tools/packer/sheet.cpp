@@ -115,7 +115,7 @@ private:
 
 }  // namespace
 
-std::vector<Raster> RasteriseSheet(const Build& build, const fs::path& file) {
+Sheet RasteriseSheet(const Build& build, const fs::path& file) {
     SvgDocument document(build, file);
     std::vector<Group> groups;
     for (const pugi::xml_node node : document.Root().children("g")) {
@@ -142,7 +142,9 @@ std::vector<Raster> RasteriseSheet(const Build& build, const fs::path& file) {
             group.origin.Fail("the slices of '" + group.id + "' are larger than the picture");
         }
     }
-    return rasters;
+    std::string atlas = document.Root().attribute("data-atlas").value();
+    if (atlas.empty()) atlas = file.parent_path().filename().string();
+    return {std::move(atlas), std::move(rasters)};
 }
 
 }  // namespace stone::packer

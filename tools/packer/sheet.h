@@ -7,7 +7,12 @@
 
 namespace stone::packer {
 
+struct Sheet {
+    std::string atlas;  ///< Its folder's name, unless its root names another
+    std::vector<Raster> pictures;
+};
+
 /// The pictures of an SVG sheet, named "sheet/id"; see docs/formats/art.md.
-std::vector<Raster> RasteriseSheet(const Build& build, const fs::path& file);
+Sheet RasteriseSheet(const Build& build, const fs::path& file);
 
 }  // namespace stone::packer
