@@ -190,7 +190,8 @@ void GlPainter::ReturnFreedMemory() {
 void GlPainter::LetGoOfFreed() {
     // The driver lets go of a freed texture's pixels only when a draw binds another in its place. A scene's atlases
     // are loaded before its first frame is drawn, so without this the last scene's atlases and the new ones would be
-    // held at once. The triangle has no area, so nothing is drawn.
+    // held at once. The triangle has no area, so nothing is drawn; it is flushed at once, since what the driver keeps
+    // for a draw that no frame takes along would otherwise pile up with every scene.
     static constexpr DrawFrame::Corner kNothing{};
     static constexpr std::array<GLuint, 3> kIndices{};
     m_gl->VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof kNothing, &kNothing.position);
@@ -200,6 +201,7 @@ void GlPainter::LetGoOfFreed() {
     m_gl->BindTexture(GL_TEXTURE_2D, m_textures[nullptr]);
     m_gl->UseProgram(m_plainProgram);
     m_gl->DrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, kIndices.data());
+    m_gl->Flush();
 }
 
 bool GlPainter::Load(const Texture* texture, RunReader pixels) {
