@@ -24,6 +24,8 @@ enum Attribute : GLuint { kPosition, kUv, kTint, kFill };
 constexpr std::array kAttributeNames{"position", "cornerUv", "cornerTint", "cornerFill"};
 
 constexpr int kRowsAtOnce = 32;
+/// The driver's copy of a texture at least this large is a mapping of its own.
+constexpr int kLeastMappedBytes = 2 << 20;
 
 // `tint` must come first: the fast path of Mesa 22's software driver takes the first varying for the colour.
 constexpr const char* kPrelude = R"(
@@ -140,6 +142,12 @@ struct GlPainter::Api {
 };
 
 GlPainter::GlPainter() : m_gl(std::make_unique<Api>()) {
+#ifdef __GLIBC__
+    // The allocator would raise its threshold for mappings each time an atlas is freed, and put the next ones in the
+    // heap, which the atlases of scene after scene then fragment. A fixed threshold keeps every large atlas in a
+    // mapping of its own, which goes back whole when the atlas is freed.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+#endif
     m_untintedProgram = Link(kUntintedShader);
     m_plainProgram = Link(kPlainShader);
     m_fillingProgram = Link(kFillingShader);
