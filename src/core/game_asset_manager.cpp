@@ -85,9 +85,9 @@ Routine GameAssetManager::ILoadBundle(std::string file, std::optional<Bundle>* b
                                       std::optional<SceneState> sceneToLoad) {
     std::optional<std::vector<archive::Member>> library;
     std::string fault = "it is missing";
-    Routine opening = IDecode(file, [&library, &fault](const Bytes& bytes) {
+    Routine opening = IDecode(file, [&library, &fault](Bytes bytes) {
         try {
-            library = archive::Read(bytes);
+            library = archive::Read(std::move(bytes));
         } catch (const AssetError& error) {
             fault = error.what();
         }

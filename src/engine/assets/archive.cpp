@@ -28,6 +28,28 @@ Zip OpenZip(const Source& source, int flags) {
     return zip;
 }
 
+constexpr std::string_view kDamaged = "the archive is damaged";
+
+Zip OpenArchive(const Bytes& bytes) {
+    const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+    return OpenZip(source, ZIP_RDONLY | ZIP_CHECKCONS);
+}
+
+/// Reads the member whole, which checks it against its checksum, into `content` if it is given; gives its path.
+std::string_view UnpackMember(const Zip& zip, zip_int64_t index, Bytes* content) {
+    zip_stat_t stat;
+    Expect(zip_stat_index(zip.get(), index, 0, &stat) == 0 && stat.size <= kLargestMember, kDamaged);
+    const File file(zip_fopen_index(zip.get(), index, 0), zip_fclose);
+    // The checksum is only verified by a read that reaches past the end.
+    Bytes read(stat.size + 1);
+    Expect(file && zip_fread(file.get(), read.data(), read.size()) == static_cast<zip_int64_t>(stat.size) &&
+               zip_fread(file.get(), &read.back(), 1) == 0,
+           kDamaged);
+    read.pop_back();
+    if (content) *content = std::move(read);
+    return stat.name;
+}
+
 }  // namespace
 
 Bytes Write(const Data& library) {
@@ -57,37 +79,30 @@ Bytes Write(const Data& library) {
     return bytes;
 }
 
-std::vector<Member> Read(std::span<const std::uint8_t> bytes) {
-    constexpr std::string_view kDamaged = "the archive is damaged";
-    const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
-    const Zip zip = OpenZip(source, ZIP_RDONLY | ZIP_CHECKCONS);
-
+std::vector<Member> Read(Bytes bytes) {
+    const auto archive = std::make_shared<const Bytes>(std::move(bytes));
+    const Zip zip = OpenArchive(*archive);
     std::vector<Member> members;
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
-        zip_stat_t stat;
-        Expect(zip_stat_index(zip.get(), index, 0, &stat) == 0 && stat.size <= kLargestMember, kDamaged);
-        const File file(zip_fopen_index(zip.get(), index, 0), zip_fclose);
-        // The checksum is only verified by a read that reaches past the end.
-        Bytes content(stat.size + 1);
-        Expect(file && zip_fread(file.get(), content.data(), content.size()) == static_cast<zip_int64_t>(stat.size) &&
-                   zip_fread(file.get(), &content.back(), 1) == 0,
-               kDamaged);
-        content.pop_back();
-
-        const std::string_view path = stat.name;
+        const std::string_view path = UnpackMember(zip, index, nullptr);
         const std::size_t slash = path.find('/');
         Expect(slash != std::string_view::npos, kDamaged);
-        members.push_back(
-            {std::string(path.substr(0, slash)), std::string(path.substr(slash + 1)), std::move(content)});
+        members.push_back({std::string(path.substr(0, slash)), std::string(path.substr(slash + 1)), archive, index});
     }
     return members;
 }
 
+Bytes Member::Unpack() const {
+    Bytes content;
+    UnpackMember(OpenArchive(*archive), index, &content);
+    return content;
+}
+
 Data Open(std::span<const std::uint8_t> bytes) {
     Data library(Data::Kind::Map);
-    for (const Member& member : Read(bytes)) {
+    for (const Member& member : Read(Bytes(bytes.begin(), bytes.end()))) {
         Data* entries = library.Find(member.kind);
-        (entries ? *entries : library.Set(member.kind, {})).Set(member.name, Data::Decode(member.encoded));
+        (entries ? *entries : library.Set(member.kind, {})).Set(member.name, Data::Decode(member.Unpack()));
     }
     return library;
 }

@@ -43,13 +43,15 @@ std::optional<Bytes> Assets::ReadFile(std::string_view file) const {
 void Assets::Mount(Data library) {
     for (auto& [kind, entries] : library.TakeEntries()) {
         for (auto& [name, data] : entries.TakeEntries())
-            m_library[kind].try_emplace(std::move(name), Entry{std::move(data), {}, true});
+            m_library[kind].try_emplace(std::move(name), Entry{std::move(data), std::nullopt, true});
     }
 }
 
 void Assets::Mount(std::vector<archive::Member> members) {
     for (archive::Member& member : members) {
-        m_library[member.kind].try_emplace(std::move(member.name), Entry{Data{}, std::move(member.encoded), false});
+        auto& entries = m_library[member.kind];
+        const std::string name = member.name;
+        entries.try_emplace(name, Entry{Data{}, std::move(member), false});
     }
 }
 
@@ -75,7 +77,7 @@ const Data* Assets::FindData(std::string_view kind, std::string_view name) const
     if (!entry) return nullptr;
     if (!entry->decoded) {
         try {
-            entry->data = Data::Decode(entry->encoded);
+            entry->data = Data::Decode(entry->packed->Unpack());
         } catch (const AssetError& error) {
             throw AssetError(fmt::format("{}/{}: {}", kind, name, error.what()));
         }
@@ -87,7 +89,7 @@ const Data* Assets::FindData(std::string_view kind, std::string_view name) const
 void Assets::ReleaseTemplate(std::string_view name) {
     // The entry keeps its place, so that what is known of its uses still holds when it comes back.
     Entry* entry = Find("templates", name);
-    if (!entry || entry->encoded.empty() || !entry->decoded) return;
+    if (!entry || !entry->packed || !entry->decoded) return;
     m_trees.erase(&entry->data);
     entry->data = Data{};
     entry->decoded = false;

@@ -46,8 +46,8 @@ public:
 
     /// Adds the entries of a map of kind to name to data. A name that is already there stays as it is.
     void Mount(Data library);
-    /// The same for the members of an archive, which stay encoded until they are asked for: a player sees few levels
-    /// of the many at a time.
+    /// The same for the members of an archive, which stay packed until they are asked for, and are unpacked again after
+    /// they have been released: a player sees few levels of the many at a time.
     void Mount(std::vector<archive::Member> members);
     /// Mounts `kLibraryFile`; throws an `AssetError` when it is missing or damaged.
     void MountLibraryFile();
@@ -85,8 +85,9 @@ private:
     using ByName = std::map<std::string, T, std::less<>>;
 
     struct Entry {
-        Data data;      ///< Null until it is decoded
-        Bytes encoded;  ///< Of an entry from an archive, which can be decoded again
+        Data data;  ///< Null until it is decoded
+        /// Of an entry from an archive, which can be decoded again.
+        std::optional<archive::Member> packed;
         bool decoded = true;
     };
 
