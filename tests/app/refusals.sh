@@ -36,7 +36,8 @@ damaged() {
 }
 cut_short() { truncate -s 1000 "$1"; }
 scrawl() { printf 'rubble' | dd of="$1" bs=1 seek=3000 conv=notrunc status=none; }
-damaged library.pack "*/library.pack: the packed data is damaged" cut_short
+damaged library.pack "*/library.pack: it is not an archive" cut_short
+damaged library.pack "*/library.pack: the archive is damaged" scrawl
 damaged atlases/ui-1.pixels "*/atlases/ui-1.pixels is missing or damaged" cut_short
 damaged bundles/levels "Cannot open */bundles/levels: it is not an archive. Please install the game again." cut_short
 damaged bundles/levels "Cannot open */bundles/levels: the archive is damaged. *" scrawl

@@ -61,7 +61,7 @@ void WriteLibrary(Build& build) {
     }
     for (const auto& [file, library] : files) {
         if (file == Assets::kLibraryFile) {
-            build.WriteFile(file, library.Encode());
+            build.WriteFile(file, archive::Write(library));
         } else {
             WriteScrambled(build, file, archive::Write(library));
         }

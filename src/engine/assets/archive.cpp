@@ -1,6 +1,7 @@
 #include "engine/assets/archive.h"
 
 #include <memory>
+#include <mutex>
 
 #include <fmt/core.h>
 #include <zip.h>
@@ -30,11 +31,6 @@ Zip OpenZip(const Source& source, int flags) {
 
 constexpr std::string_view kDamaged = "the archive is damaged";
 
-Zip OpenArchive(const Bytes& bytes) {
-    const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
-    return OpenZip(source, ZIP_RDONLY | ZIP_CHECKCONS);
-}
-
 /// Reads the member whole, which checks it against its checksum, into `content` if it is given; gives its path.
 std::string_view UnpackMember(const Zip& zip, zip_int64_t index, Bytes* content) {
     zip_stat_t stat;
@@ -51,6 +47,30 @@ std::string_view UnpackMember(const Zip& zip, zip_int64_t index, Bytes* content)
 }
 
 }  // namespace
+
+class Archive {
+public:
+    explicit Archive(Bytes bytes) : m_bytes(std::move(bytes)), m_zip(Open(m_bytes)) {}
+
+    zip_int64_t Count() const { return zip_get_num_entries(m_zip.get(), 0); }
+
+    /// Its path; its bytes too, if `content` is given.
+    std::string Unpack(zip_int64_t index, Bytes* content) const {
+        // A zip reads one member at a time.
+        const std::scoped_lock lock(m_mutex);
+        return std::string(UnpackMember(m_zip, index, content));
+    }
+
+private:
+    static Zip Open(const Bytes& bytes) {
+        const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+        return OpenZip(source, ZIP_RDONLY | ZIP_CHECKCONS);
+    }
+
+    Bytes m_bytes;
+    Zip m_zip;  ///< Reads `m_bytes`, so it comes after them
+    mutable std::mutex m_mutex;
+};
 
 Bytes Write(const Data& library) {
     constexpr std::string_view kFailure = "the archive could not be written";
@@ -80,21 +100,20 @@ Bytes Write(const Data& library) {
 }
 
 std::vector<Member> Read(Bytes bytes) {
-    const auto archive = std::make_shared<const Bytes>(std::move(bytes));
-    const Zip zip = OpenArchive(*archive);
+    const auto archive = std::make_shared<const Archive>(std::move(bytes));
     std::vector<Member> members;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
-        const std::string_view path = UnpackMember(zip, index, nullptr);
+    for (zip_int64_t index = 0; index < archive->Count(); ++index) {
+        const std::string path = archive->Unpack(index, nullptr);
         const std::size_t slash = path.find('/');
-        Expect(slash != std::string_view::npos, kDamaged);
-        members.push_back({std::string(path.substr(0, slash)), std::string(path.substr(slash + 1)), archive, index});
+        Expect(slash != std::string::npos, kDamaged);
+        members.push_back({path.substr(0, slash), path.substr(slash + 1), archive, index});
     }
     return members;
 }
 
 Bytes Member::Unpack() const {
     Bytes content;
-    UnpackMember(OpenArchive(*archive), index, &content);
+    archive->Unpack(index, &content);
     return content;
 }
 

@@ -10,11 +10,14 @@
 /// An archive is a library (kind to name to data) as a zip file with one member an entry. Safe on any thread.
 namespace stone::archive {
 
+/// An archive's bytes, which its members share.
+class Archive;
+
 /// An entry, which stays packed in the archive's bytes until it is unpacked.
 struct Member {
     std::string kind;
     std::string name;
-    std::shared_ptr<const Bytes> archive;  ///< Shared by all its members
+    std::shared_ptr<const Archive> archive;
     std::int64_t index = 0;
 
     /// The entry as `Data::Encode` gave it; throws an `AssetError` when its bytes are damaged.

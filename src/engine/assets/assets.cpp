@@ -56,10 +56,10 @@ void Assets::Mount(std::vector<archive::Member> members) {
 }
 
 void Assets::MountLibraryFile() {
-    const std::optional<Bytes> bytes = ReadFile(kLibraryFile);
+    std::optional<Bytes> bytes = ReadFile(kLibraryFile);
     if (!bytes) throw AssetError(fmt::format("the game's assets are missing: cannot read {}", PathOf(kLibraryFile)));
     try {
-        Mount(Data::Decode(*bytes));
+        Mount(archive::Read(std::move(*bytes)));
     } catch (const AssetError& error) {
         throw AssetError(fmt::format("{}: {}", PathOf(kLibraryFile), error.what()));
     }

@@ -32,7 +32,7 @@ TEST(ArchiveTest, TruncatedBytesAreRefusedAtEveryLength) {
 TEST(ArchiveTest, MountedMembersAreDecodedWhenFirstAskedFor) {
     std::vector<archive::Member> members = archive::Read(archive::Write(packer::ParseYaml(kLibrary, "source.yaml")));
     ASSERT_EQ(members.size(), 2U);
-    members[1].archive = std::make_shared<const Bytes>(Bytes{'P', 'K'});
+    members[1].index = 99;
     Assets assets("");
     assets.Mount(std::move(members));
 
