@@ -234,10 +234,7 @@ bool GlPainter::Load(const Texture* texture, RunReader pixels) {
     for (int y = 0; y < pixels.Height(); y += kRowsAtOnce) {
         const int rows = std::min(kRowsAtOnce, pixels.Height() - y);
         strip.resize(static_cast<std::size_t>(width) * rows);
-        if (!pixels.Read(strip)) return false;
-        if (order == GL_BGRA) {
-            for (Bitmap::Pixel& pixel : strip) std::swap(pixel.r, pixel.b);
-        }
+        if (!pixels.Read(strip, order == GL_BGRA)) return false;
         m_gl->TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, order, GL_UNSIGNED_BYTE, strip.data());
     }
     return pixels.Height() > 0;

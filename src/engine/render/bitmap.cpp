@@ -92,7 +92,7 @@ RunReader::RunReader(std::span<const std::uint8_t> bytes) {
     m_height = height;
 }
 
-bool RunReader::Read(std::span<Pixel> rows) {
+bool RunReader::Read(std::span<Pixel> rows, bool blueFirst) {
     while (!rows.empty()) {
         if (m_bytes.empty()) return false;
         const bool repeated = (m_bytes[0] & kRepeated) != 0;
@@ -100,6 +100,9 @@ bool RunReader::Read(std::span<Pixel> rows) {
         const std::size_t size = (repeated ? 1 : count) * kChannels;
         if (count > rows.size() || size >= m_bytes.size()) return false;
         std::memcpy(rows.data(), &m_bytes[1], size);
+        if (blueFirst) {
+            for (Pixel& pixel : rows.first(size / kChannels)) std::swap(pixel.r, pixel.b);
+        }
         if (repeated) std::ranges::fill(rows.first(count), Pixel(rows[0]));
         rows = rows.subspan(count);
         m_bytes = m_bytes.subspan(1 + size);

@@ -47,8 +47,8 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    /// Fills a whole number of rows; false when the bytes are damaged.
-    [[nodiscard]] bool Read(std::span<Bitmap::Pixel> rows);
+    /// Fills a whole number of rows, with red and blue swapped if `blueFirst`; false when the bytes are damaged.
+    [[nodiscard]] bool Read(std::span<Bitmap::Pixel> rows, bool blueFirst = false);
 
 private:
     std::span<const std::uint8_t> m_bytes;
