@@ -24,8 +24,9 @@ enum Attribute : GLuint { kPosition, kUv, kTint, kFill };
 constexpr std::array kAttributeNames{"position", "cornerUv", "cornerTint", "cornerFill"};
 
 constexpr int kRowsAtOnce = 32;
-/// The driver's copy of a texture at least this large is a mapping of its own.
-constexpr int kLeastMappedBytes = 2 << 20;
+/// The driver's copy of a texture at least this large is a mapping of its own. A smaller one is put in the heap, where
+/// it takes over the pages of the last scene's, which a fresh mapping would have to fault in again.
+constexpr int kLeastMappedBytes = 8 << 20;
 
 // `tint` must come first: the fast path of Mesa 22's software driver takes the first varying for the colour.
 constexpr const char* kPrelude = R"(
