@@ -52,6 +52,9 @@ public:
     }
 
     ~SdlAudioDevice() override {
+        // The mixer keeps the hook after it is closed, and a device opened later starts playing before it has set its
+        // own: that would mix into this one, freed.
+        Mix_SetPostMix(nullptr, nullptr);
         m_music.reset();
         Mix_CloseAudio();
         Mix_Quit();
