@@ -190,7 +190,7 @@ unsigned GlPainter::Link(const char* fragmentShader) const {
 void GlPainter::ReturnFreedMemory() {
     // The driver frees pixels into the heap, where they would stay: after a few scenes the game would hold its atlases
     // twice over. It is done once the new atlases have been loaded, which reuse what they can of it without faulting
-    // fresh pages in.
+    // fresh pages in, or before a page that is mapped on its own and could reuse none of it.
 #ifdef __GLIBC__
     if (std::exchange(m_released, false)) malloc_trim(0);
 #endif
@@ -215,6 +215,7 @@ void GlPainter::LetGoOfFreed() {
 
 bool GlPainter::Load(const Texture* texture, RunReader pixels) {
     if (std::exchange(m_freedStillBound, false)) LetGoOfFreed();
+    if (static_cast<long>(pixels.Width()) * pixels.Height() * 4 >= kLeastMappedBytes) ReturnFreedMemory();
     GLuint& name = m_textures[texture];
     if (name == 0) m_gl->GenTextures(1, &name);
     m_gl->BindTexture(GL_TEXTURE_2D, name);
