@@ -99,19 +99,24 @@ Bytes Write(const Data& library) {
     return bytes;
 }
 
-std::vector<Member> Read(Bytes bytes) {
-    const auto archive = std::make_shared<const Archive>(std::move(bytes));
+std::vector<Member> Read(Bytes bytes, Keep keep) {
+    auto archive = std::make_shared<const Archive>(std::move(bytes));
     std::vector<Member> members;
     for (zip_int64_t index = 0; index < archive->Count(); ++index) {
-        const std::string path = archive->Unpack(index, nullptr);
+        Bytes content;
+        const std::string path = archive->Unpack(index, keep == Keep::kUnpacked ? &content : nullptr);
         const std::size_t slash = path.find('/');
         Expect(slash != std::string::npos, kDamaged);
-        members.push_back({path.substr(0, slash), path.substr(slash + 1), archive, index});
+        members.push_back({path.substr(0, slash), path.substr(slash + 1), archive, index, std::move(content)});
+    }
+    if (keep == Keep::kUnpacked) {
+        for (Member& member : members) member.archive.reset();
     }
     return members;
 }
 
 Bytes Member::Unpack() const {
+    if (!archive) return unpacked;
     Bytes content;
     archive->Unpack(index, &content);
     return content;
@@ -119,7 +124,7 @@ Bytes Member::Unpack() const {
 
 Data Open(std::span<const std::uint8_t> bytes) {
     Data library(Data::Kind::Map);
-    for (const Member& member : Read(Bytes(bytes.begin(), bytes.end()))) {
+    for (const Member& member : Read(Bytes(bytes.begin(), bytes.end()), Keep::kUnpacked)) {
         Data* entries = library.Find(member.kind);
         (entries ? *entries : library.Set(member.kind, {})).Set(member.name, Data::Decode(member.Unpack()));
     }

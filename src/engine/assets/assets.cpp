@@ -59,7 +59,7 @@ void Assets::MountLibraryFile() {
     std::optional<Bytes> bytes = ReadFile(kLibraryFile);
     if (!bytes) throw AssetError(fmt::format("the game's assets are missing: cannot read {}", PathOf(kLibraryFile)));
     try {
-        Mount(archive::Read(std::move(*bytes)));
+        Mount(archive::Read(std::move(*bytes), archive::Keep::kUnpacked));
     } catch (const AssetError& error) {
         throw AssetError(fmt::format("{}: {}", PathOf(kLibraryFile), error.what()));
     }
