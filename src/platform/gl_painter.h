@@ -39,7 +39,7 @@ private:
     unsigned m_colourProgram = 0;  ///< For plain colour, which samples no texture
     std::unordered_map<const Texture*, unsigned> m_textures;
     const Texture m_filteredWhite{"", {}};  ///< For making the driver's shaders before they are needed
-    const Texture m_nearestWhite{"", {}, true};
+    const Texture m_nearestWhite{"", {}, {.nearest = true}};
     bool m_released = false;         ///< Textures were freed since memory was last given back.
     bool m_freedStillBound = false;  ///< The driver may still hold the pixels of a texture freed since the last draw.
 };

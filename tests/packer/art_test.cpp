@@ -41,9 +41,15 @@ TEST_F(ArtTest, APictureIsItsInkOrItsBoxAroundItsPivot) {
     EXPECT_EQ(pictures[1].bitmap.width, 20);
 }
 
-TEST_F(ArtTest, ASheetCanNameAnAtlasOfItsOwn) {
-    const fs::path file = WriteSheet("set/rare.svg", "<g id='dot' data-box='0 0 1 1'/>", "data-atlas='rare'");
-    EXPECT_EQ(RasteriseSheet(m_build, file).atlas, "rare");
+TEST_F(ArtTest, ASheetCanNameAnAtlasOfItsOwnThatLoadsWhenDrawn) {
+    const std::string dot = "<g id='dot' data-box='0 0 1 1'/>";
+    const Sheet sheet =
+        RasteriseSheet(m_build, WriteSheet("set/rare.svg", dot, "data-atlas='rare' data-loads='when-drawn'"));
+    EXPECT_EQ(sheet.atlas, "rare");
+    EXPECT_TRUE(sheet.whenDrawn);
+    EXPECT_TRUE(
+        WriteAtlas(m_build, sheet.atlas, sheet.pictures, true).At("textures").At("rare-1").At("when-drawn").Bool());
+    EXPECT_THROW(RasteriseSheet(m_build, WriteSheet("set/odd.svg", dot, "data-loads='later'")), AssetError);
 }
 
 TEST_F(ArtTest, APictureFromAnotherSheetKeepsItsStyleAndFollowsItsChanges) {

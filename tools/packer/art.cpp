@@ -46,13 +46,17 @@ void PackArt(Build& build) {
     build.AddEntry(Font::kKind, std::string(Font::kName), std::move(font.metrics));
 
     std::map<std::string, std::vector<Raster>> atlases;
+    std::set<std::string> whenDrawn;
     atlases[std::string(kFontAtlas)] = std::move(font.glyphs);
-    for (Sheet& sheet : rasterised) std::ranges::move(sheet.pictures, std::back_inserter(atlases[sheet.atlas]));
+    for (Sheet& sheet : rasterised) {
+        std::ranges::move(sheet.pictures, std::back_inserter(atlases[sheet.atlas]));
+        if (sheet.whenDrawn) whenDrawn.insert(sheet.atlas);
+    }
 
     std::vector<Data> written(atlases.size());
     ForEachInParallel(atlases.size(), [&](std::size_t index) {
         const auto& [name, pictures] = *std::next(atlases.begin(), static_cast<std::ptrdiff_t>(index));
-        written[index] = WriteAtlas(build, name, pictures);
+        written[index] = WriteAtlas(build, name, pictures, whenDrawn.contains(name));
     });
     for (const Data& atlas : written) {
         for (const auto& [kind, entries] : atlas.Entries()) {

@@ -181,7 +181,7 @@ bool IsSmooth(const Bitmap& bitmap) {
 }
 
 /// Pages of some of the rasters, named `name`-1, -2 and on, into the "textures" and "sprites" entries.
-void WritePages(Build& build, const std::string& name, const std::vector<const Raster*>& rasters, bool nearest,
+void WritePages(Build& build, const std::string& name, const std::vector<const Raster*>& rasters, TextureUse use,
                 Data& textures, Data& sprites) {
     std::vector<stbrp_rect> waiting;
     for (const Raster* raster : rasters) {
@@ -214,13 +214,14 @@ void WritePages(Build& build, const std::string& name, const std::vector<const R
         Data& entry = textures.Set(texture, {});
         entry.Set("file", Data::Scalar(file));
         entry.Set("white", NumberList({white.x, white.y}));
-        if (nearest) entry.Set("nearest", Data::Scalar("true"));
+        if (use.nearest) entry.Set("nearest", Data::Scalar("true"));
+        if (use.whenDrawn) entry.Set("when-drawn", Data::Scalar("true"));
     }
 }
 
 }  // namespace
 
-Data WriteAtlas(Build& build, const std::string& name, const std::vector<Raster>& rasters) {
+Data WriteAtlas(Build& build, const std::string& name, const std::vector<Raster>& rasters, bool whenDrawn) {
     // Filtering hardly changes a gradient without edges, and a driver that rasterises in software samples the nearest
     // texel twice as fast, so gradients have pages of their own.
     std::vector<const Raster*> sharp;
@@ -228,8 +229,8 @@ Data WriteAtlas(Build& build, const std::string& name, const std::vector<Raster>
     for (const Raster& raster : rasters) (IsSmooth(raster.bitmap) ? smooth : sharp).push_back(&raster);
     Data textures;
     Data sprites;
-    WritePages(build, name, sharp, false, textures, sprites);
-    WritePages(build, name + "-smooth", smooth, true, textures, sprites);
+    WritePages(build, name, sharp, {.nearest = false, .whenDrawn = whenDrawn}, textures, sprites);
+    WritePages(build, name + "-smooth", smooth, {.nearest = true, .whenDrawn = whenDrawn}, textures, sprites);
 
     Data entries;
     entries.Set(Texture::kKind, std::move(textures));

@@ -142,9 +142,12 @@ Sheet RasteriseSheet(const Build& build, const fs::path& file) {
             group.origin.Fail("the slices of '" + group.id + "' are larger than the picture");
         }
     }
-    std::string atlas = document.Root().attribute("data-atlas").value();
+    const pugi::xml_node root = document.Root();
+    std::string atlas = root.attribute("data-atlas").value();
     if (atlas.empty()) atlas = file.parent_path().filename().string();
-    return {std::move(atlas), std::move(rasters)};
+    const std::string_view loads = root.attribute("data-loads").value();
+    if (!loads.empty() && loads != "when-drawn") document.OriginOf(root).Fail("data-loads can only be \"when-drawn\"");
+    return {std::move(atlas), loads == "when-drawn", std::move(rasters)};
 }
 
 }  // namespace stone::packer

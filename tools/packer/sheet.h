@@ -8,7 +8,8 @@
 namespace stone::packer {
 
 struct Sheet {
-    std::string atlas;  ///< Its folder's name, unless its root names another
+    std::string atlas;       ///< Its folder's name, unless its root names another
+    bool whenDrawn = false;  ///< Its atlas loads with the first frame that draws from it
     std::vector<Raster> pictures;
 };
 

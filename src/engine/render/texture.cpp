@@ -6,9 +6,12 @@ namespace stone {
 
 std::unique_ptr<Texture> Texture::Load(const std::string& /*name*/, const Data& data) {
     const std::vector<Data>& white = data.At("white").Items();
-    const Data* nearest = data.Find("nearest");
+    const auto flag = [&data](std::string_view key) {
+        const Data* value = data.Find(key);
+        return value && value->Bool();
+    };
     return std::make_unique<Texture>(data.At("file").Text(), Vec2{white.at(0).Float(), white.at(1).Float()},
-                                     nearest && nearest->Bool());
+                                     TextureUse{.nearest = flag("nearest"), .whenDrawn = flag("when-drawn")});
 }
 
 Bytes Texture::ReadRuns() const {

@@ -11,6 +11,12 @@
 
 namespace stone {
 
+/// How an atlas page is sampled, and when it is loaded.
+struct TextureUse {
+    bool nearest = false;    ///< See `Texture::IsNearest`
+    bool whenDrawn = false;  ///< See `Texture::LoadsWhenDrawn`
+};
+
 /// Where the pixels of an atlas page or a picture come from. The display holds them only while they are needed.
 class Texture : public Trackable {
 public:
@@ -18,8 +24,8 @@ public:
     static std::unique_ptr<Texture> Load(const std::string& name, const Data& data);
 
     /// An atlas page in that packed file.
-    Texture(std::string file, Vec2 whiteUv, bool nearest = false)
-        : m_file(std::move(file)), m_whiteUv(whiteUv), m_nearest(nearest) {}
+    Texture(std::string file, Vec2 whiteUv, TextureUse use = {})
+        : m_file(std::move(file)), m_whiteUv(whiteUv), m_use(use) {}
     explicit Texture(const Bitmap& bitmap) : m_runs(bitmap.ToRuns()) {}
 
     /// Its pixels, for a `RunReader`; empty when the file is missing.
@@ -28,13 +34,16 @@ public:
     /// A spot of plain white, which lets plain colour join a batch. Only atlas pages have one.
     const std::optional<Vec2>& WhiteUv() const { return m_whiteUv; }
     /// Sampled at the nearest texel, since it only holds gradients, which filtering would hardly change.
-    bool IsNearest() const { return m_nearest; }
+    bool IsNearest() const { return m_use.nearest; }
+    /// Not loaded with the scene that names it, but with the first frame that draws from it: for what only a popup
+    /// shows.
+    bool LoadsWhenDrawn() const { return m_use.whenDrawn; }
 
 private:
     std::string m_file;
     Bytes m_runs;
     std::optional<Vec2> m_whiteUv;
-    bool m_nearest = false;
+    TextureUse m_use;
 };
 
 }  // namespace stone

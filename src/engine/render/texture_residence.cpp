@@ -21,8 +21,10 @@ void TextureResidence::Prepare(const DrawFrame& frame) {
 
     std::vector<const Texture*> wanted;
     for (const Data* entry : entries) {
-        for (const std::string& name : assets.NamesUsedBy(*entry, Texture::kKind))
-            wanted.push_back(assets.Find<Texture>(name));
+        for (const std::string& name : assets.NamesUsedBy(*entry, Texture::kKind)) {
+            const Texture* texture = assets.Find<Texture>(name);
+            if (texture && !texture->LoadsWhenDrawn()) wanted.push_back(texture);
+        }
     }
     for (const DrawFrame::Batch& batch : frame.batches) wanted.push_back(batch.texture);
 

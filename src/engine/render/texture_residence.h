@@ -12,7 +12,8 @@ struct DrawFrame;
 class Texture;
 
 /// Decides which textures the display holds. Whatever a scene, level or template names is loaded with the next frame
-/// drawn, so that nothing loads in mid-play; what a new scene does not name is freed.
+/// drawn, so that nothing loads in mid-play, but for pages that load when they are first drawn from; what a new scene
+/// neither names nor draws is freed.
 class TextureResidence {
 public:
     ~TextureResidence();

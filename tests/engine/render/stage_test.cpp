@@ -11,7 +11,9 @@
 namespace stone {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 class StageTest : public EngineTest {
@@ -114,6 +116,28 @@ TEST_F(StageTest, AtlasesComeWithWhatNamesThemAndGoWithTheScene) {
         Draw();
         EXPECT_THAT(display.held, ElementsAre());
     }
+}
+
+TEST_F(StageTest, APopupsAtlasComesWithTheFirstFrameThatDrawsFromItAndGoesWithTheScene) {
+    const Texture* wheel = FindSprite("lucky-wheel/hub")->texture;
+    ASSERT_TRUE(wheel->LoadsWhenDrawn());
+    Define("scenes",
+           "{Spin: {Camera: {}, children: {hub: {active: false, SpriteRenderer: {sprite: lucky-wheel/hub}}}}, "
+           "Second: {Camera: {}}}");
+    RecordingDisplay display;
+
+    World::Get().ChangeScene("Spin");
+    Frame();
+    Draw();
+    EXPECT_THAT(display.held, Not(Contains(wheel)));
+    const std::vector<Object*> roots = World::Get().Roots();
+    (*std::ranges::find(roots, "Spin", &Object::Name))->Child("hub").SetActive(true);
+    Draw();
+    EXPECT_THAT(display.held, Contains(wheel));
+    World::Get().ChangeScene("Second");
+    Frame();
+    Draw();
+    EXPECT_THAT(display.held, ElementsAre());
 }
 
 }  // namespace
