@@ -120,14 +120,24 @@ std::vector<std::string> Assets::NamesUsedBy(const Data& entry, std::string_view
 }
 
 const void* Assets::FindLoaded(std::type_index type, std::string_view kind, std::string_view name, Loader load) {
-    if (m_loading) m_uses[m_loading].insert(FindData(kind, name));
+    Entry* entry = Find(kind, name);
+    if (m_loading && entry) m_uses[m_loading].insert(&entry->data);
     auto& loaded = m_loaded[type];
     if (const auto known = loaded.find(name); known != loaded.end()) return known->second.get();
     const Data* data = FindData(kind, name);
     if (!data) return nullptr;
     const std::string key(name);
-    const Loading loading(*this, data);
-    return loaded.emplace(key, load(key, *data)).first->second.get();
+    const void* asset = nullptr;
+    {
+        const Loading loading(*this, data);
+        asset = loaded.emplace(key, load(key, *data)).first->second.get();
+    }
+    // The asset keeps what it needs of its entry, which its packed bytes give again if it is ever asked for.
+    if (entry->packed) {
+        entry->data = Data{};
+        entry->decoded = false;
+    }
+    return asset;
 }
 
 Object* Assets::FindTree(std::string_view kind, std::string_view name) {
