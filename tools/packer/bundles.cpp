@@ -60,10 +60,11 @@ void WriteLibrary(Build& build) {
         }
     }
     for (const auto& [file, library] : files) {
+        Bytes zipped = archive::Write(library);
         if (file == Assets::kLibraryFile) {
-            build.WriteFile(file, archive::Write(library));
+            build.WriteFile(file, zipped);
         } else {
-            WriteScrambled(build, file, archive::Write(library));
+            WriteScrambled(build, file, std::move(zipped));
         }
     }
 }
