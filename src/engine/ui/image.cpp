@@ -127,9 +127,9 @@ void Image::Draw(DrawList& list) {
     }
 
     if (sprite && shape == Shape::Tiled) {
-        list.DrawTiled(*sprite, FilledArea(), detail, Owner().Placement(), paint);
+        list.DrawTiled(*sprite, FilledArea(area), detail, Owner().Placement(), paint);
     } else if (sprite && IsSliced(*sprite)) {
-        list.DrawStretched(*sprite, FilledArea(), BorderScale(*sprite, area.Size().y, detail), Owner().Placement(),
+        list.DrawStretched(*sprite, FilledArea(area), BorderScale(*sprite, area.Size().y, detail), Owner().Placement(),
                            paint);
     } else {
         const Rect filled = FilledFractions(fill, Clamp01(fillAmount));
@@ -145,10 +145,11 @@ Rect Image::Cover(const Rect& view) const {
     const bool upright = placement.xAxis.y == 0 && placement.yAxis.x == 0;
     if (!upright || color.a < 1 || additive || fillAmount < 1) return none;
     if (shape == Shape::Hole) return HoleCover(view);
-    Rect covered = FilledArea();
+    const Rect area = Area();
+    Rect covered = FilledArea(area);
     if (sprite && IsSliced(*sprite) && shape != Shape::Tiled) {
         const std::optional<Rect> opaque =
-            DrawList::StretchedOpaque(*sprite, covered, BorderScale(*sprite, Area().Size().y, detail));
+            DrawList::StretchedOpaque(*sprite, covered, BorderScale(*sprite, area.Size().y, detail));
         if (!opaque) return none;
         covered = *opaque;
     } else if (sprite && !sprite->opaque) {
@@ -175,8 +176,8 @@ Rect Image::HoleCover(const Rect& view) const {
     return std::ranges::max(sides, {}, &Rect::Area);
 }
 
-Rect Image::FilledArea() const {
-    return PartOf(Area(), FilledFractions(fill, Clamp01(fillAmount)));
+Rect Image::FilledArea(const Rect& area) const {
+    return PartOf(area, FilledFractions(fill, Clamp01(fillAmount)));
 }
 
 void Image::DrawTurn(DrawList& list, const Rect& area, const Paint& paint) const {

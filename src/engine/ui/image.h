@@ -45,8 +45,8 @@ public:
 
 private:
     void OnAuthor() override;
-    /// The part of the area that a straight fill leaves drawn.
-    Rect FilledArea() const;
+    /// The part of its `area` that a straight fill leaves drawn.
+    Rect FilledArea(const Rect& area) const;
     Rect HoleCover(const Rect& view) const;
     void DrawTurn(DrawList& list, const Rect& area, const Paint& paint) const;
     void DrawHole(DrawList& list, const Rect& area, const Paint& paint) const;
