@@ -156,13 +156,23 @@ void BenchLoads(SessionOptions options, int count, std::ostream& out) {
     options.sound = true;
     options.watchesSave = true;
     Session session(options);
+    // A new player's first level opens straight from the launch; every level measured here opens from the home screen.
     LaunchIntoLevel(session, "0");
+    AwaitHero(session);
     const auto levels = static_cast<int>(LevelConfig::instance->levels.size());
     std::vector<double> loads;
     Hitches hitches;
     session.frameEvent.Add(Callback<>::Unowned([&] { hitches.Note(session); }));
     double firstMegabytes = 0;
     for (int load = 0; load < count; ++load) {
+        // Home, and on to another level of the campaign, so that every world comes round.
+        session.Wait(1);
+        tap(session, kPause);
+        tap(session, kHome);
+        session.UntilScene("Main");
+        MainModel::SaveMapLevel(load * 7 % levels - 1);
+        GoToNextLevel(session);
+
         loads.push_back(AwaitHero(session));
         const double megabytes = ResidentMegabytes("VmRSS:");
         if (load == 0) firstMegabytes = megabytes;
@@ -172,14 +182,6 @@ void BenchLoads(SessionOptions options, int count, std::ostream& out) {
                                       {"rss_mb", megabytes}}
                    .dump()
             << std::endl;
-
-        // Back home, and on to another level of the campaign, so that every world comes round.
-        session.Wait(1);
-        tap(session, kPause);
-        tap(session, kHome);
-        session.UntilScene("Main");
-        MainModel::SaveMapLevel((load + 1) * 7 % levels - 1);
-        GoToNextLevel(session);
     }
     out << nlohmann::ordered_json{{"loads", count},
                                   {"load_ms_median", Rounded(Percentile(loads, 50))},

@@ -6,8 +6,8 @@
 #include <fmt/ranges.h>
 
 #include "core/main_model.h"
+#include "engine/scene/world.h"
 #include "home/store/tab_store_coin_weapons.h"
-#include "level/hero/player.h"
 #include "level/level_config.h"
 #include "playtest/pilot/buttons.h"
 #include "playtest/pilot/pilot.h"
@@ -59,7 +59,8 @@ void BuyInOpenStore(Session& session, int weapon) {
 
 void GoToNextLevel(Session& session) {
     const double limit = session.Seconds() + kLongestStayAtHome;
-    while (!Player::Find()) {
+    const auto levelOpens = [] { return World::Get().SceneName() == "Level"; };
+    while (!levelOpens()) {
         if (session.Seconds() > limit) {
             session.Shot("home-failure.png");
             throw Failure(fmt::format("no way on to level {} among {}", MainModel::mapLevel,
@@ -76,7 +77,7 @@ void GoToNextLevel(Session& session) {
             session.Tap(*play);
         }
         const double ready = session.Seconds() + kReactionTime;
-        session.Until([&] { return Player::Find() || session.Seconds() >= ready; }, "a moment to pass");
+        session.Until([&] { return levelOpens() || session.Seconds() >= ready; }, "a moment to pass");
     }
 }
 
