@@ -191,9 +191,17 @@ void GlPainter::ReturnFreedMemory() {
     // The driver frees pixels into the heap, where they would stay: after a few scenes the game would hold its atlases
     // twice over. It is done once the new atlases have been loaded, which reuse what they can of it without faulting
     // fresh pages in, or before a page that is mapped on its own and could reuse none of it.
+    DeleteFreed();
 #ifdef __GLIBC__
     if (std::exchange(m_released, false)) malloc_trim(0);
 #endif
+}
+
+void GlPainter::DeleteFreed() {
+    if (m_freed.empty()) return;
+    for (const Stored& freed : m_freed) m_gl->DeleteTextures(1, &freed.name);
+    m_freed.clear();
+    LetGoOfFreed();
 }
 
 void GlPainter::LetGoOfFreed() {
@@ -207,17 +215,31 @@ void GlPainter::LetGoOfFreed() {
     m_gl->VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof kNothing, &kNothing.uv);
     m_gl->VertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof kNothing, &kNothing.tint);
     m_gl->VertexAttribPointer(kFill, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof kNothing, &kNothing.fill);
-    m_gl->BindTexture(GL_TEXTURE_2D, m_textures[nullptr]);
+    m_gl->BindTexture(GL_TEXTURE_2D, m_textures[nullptr].name);
     m_gl->UseProgram(m_plainProgram);
     m_gl->DrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, kIndices.data());
     m_gl->Flush();
 }
 
 bool GlPainter::Load(const Texture* texture, RunReader pixels) {
-    if (std::exchange(m_freedStillBound, false)) LetGoOfFreed();
-    if (static_cast<long>(pixels.Width()) * pixels.Height() * 4 >= kLeastMappedBytes) ReturnFreedMemory();
-    GLuint& name = m_textures[texture];
-    if (name == 0) m_gl->GenTextures(1, &name);
+    const int width = pixels.Width();
+    const int height = pixels.Height();
+    Stored& stored = m_textures[texture];
+    if (stored.name == 0) {
+        // The driver keeps the storage of a texture that is filled again at the same size.
+        const auto same = std::ranges::find_if(
+            m_freed, [&](const Stored& freed) { return freed.width == width && freed.height == height; });
+        if (same != m_freed.end()) {
+            stored = *same;
+            m_freed.erase(same);
+        } else {
+            (long{width} * height * 4 >= kLeastMappedBytes) ? ReturnFreedMemory() : DeleteFreed();
+            m_gl->GenTextures(1, &stored.name);
+        }
+    }
+    stored.width = width;
+    stored.height = height;
+    const GLuint name = stored.name;
     m_gl->BindTexture(GL_TEXTURE_2D, name);
     const GLint filter = texture && texture->IsNearest() ? GL_NEAREST : GL_LINEAR;
     m_gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -229,24 +251,20 @@ bool GlPainter::Load(const Texture* texture, RunReader pixels) {
     int profile = 0;
     SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
     const GLenum order = profile == SDL_GL_CONTEXT_PROFILE_ES ? GL_RGBA : GL_BGRA;
-    const int width = pixels.Width();
-    m_gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, pixels.Height(), 0, order, GL_UNSIGNED_BYTE, nullptr);
+    m_gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, order, GL_UNSIGNED_BYTE, nullptr);
 
     std::vector<Bitmap::Pixel> strip;
-    for (int y = 0; y < pixels.Height(); y += kRowsAtOnce) {
-        const int rows = std::min(kRowsAtOnce, pixels.Height() - y);
+    for (int y = 0; y < height; y += kRowsAtOnce) {
+        const int rows = std::min(kRowsAtOnce, height - y);
         strip.resize(static_cast<std::size_t>(width) * rows);
         if (!pixels.Read(strip, order == GL_BGRA)) return false;
         m_gl->TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, order, GL_UNSIGNED_BYTE, strip.data());
     }
-    return pixels.Height() > 0;
+    return height > 0;
 }
 
 void GlPainter::Unload(const Texture* texture) {
-    if (const auto entry = m_textures.extract(texture)) {
-        m_gl->DeleteTextures(1, &entry.mapped());
-        m_freedStillBound = true;
-    }
+    if (const auto entry = m_textures.extract(texture)) m_freed.push_back(entry.mapped());
     m_released = true;
 }
 
@@ -271,7 +289,7 @@ void GlPainter::Paint(const DrawFrame& frame, int width, int height) {
     for (const DrawFrame::Batch& batch : frame.batches) {
         const auto texture = m_textures.find(batch.texture);
         if (texture == m_textures.end()) continue;
-        m_gl->BindTexture(GL_TEXTURE_2D, texture->second);
+        m_gl->BindTexture(GL_TEXTURE_2D, texture->second.name);
         m_gl->UseProgram(batch.filled     ? m_fillingProgram
                          : !batch.texture ? m_colourProgram
                          : batch.tinted   ? m_plainProgram

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/display.h"
@@ -29,7 +30,14 @@ public:
 private:
     struct Api;
 
+    struct Stored {
+        unsigned name = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     unsigned Link(const char* fragmentShader) const;
+    void DeleteFreed();
     void LetGoOfFreed();
 
     std::unique_ptr<const Api> m_gl;
@@ -37,11 +45,13 @@ private:
     unsigned m_plainProgram = 0;
     unsigned m_fillingProgram = 0;
     unsigned m_colourProgram = 0;  ///< For plain colour, which samples no texture
-    std::unordered_map<const Texture*, unsigned> m_textures;
-    const Texture m_filteredWhite{"", {}};  ///< For making the driver's shaders before they are needed
-    const Texture m_nearestWhite{"", {}, {.nearest = true}};
-    bool m_released = false;         ///< Textures were freed since memory was last given back.
-    bool m_freedStillBound = false;  ///< The driver may still hold the pixels of a texture freed since the last draw.
+    std::unordered_map<const Texture*, Stored> m_textures;
+    /// Textures freed since the last frame was shown: one that is loaded in their place and has the same shape takes
+    /// over the storage of one of them, which is already in memory, and the rest are deleted before anything else is.
+    std::vector<Stored> m_freed;
+    const Texture m_filteredWhite{"", {}, {3, 3}};  ///< For making the driver's shaders before they are needed
+    const Texture m_nearestWhite{"", {}, {3, 3}, {.nearest = true}};
+    bool m_released = false;  ///< Textures were freed since memory was last given back.
 };
 
 }  // namespace stone

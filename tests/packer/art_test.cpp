@@ -99,6 +99,24 @@ TEST_F(ArtTest, WhatDoesNotFitAPageGoesOnTheNextAndADamagedPageIsNoticed) {
     EXPECT_FALSE(Bitmap::FromRuns(page));
 }
 
+TEST_F(ArtTest, ALargePageTakesTheSharedShapeWhereItsPicturesFitAndEachPageGivesItsSize) {
+    struct Case {
+        int width, height;
+        bool shared;
+    };
+    for (const Case& test : {Case{100, 50, false}, Case{2500, 1000, true}, Case{1500, 1500, false}}) {
+        std::vector<Raster> rasters(1);
+        rasters[0].name = "set/one";
+        rasters[0].bitmap = Bitmap(test.width, test.height);
+        const Data texture = WriteAtlas(m_build, "set", rasters).At("textures").At("set-1");
+        const auto page = Bitmap::FromRuns(ReadBytes(m_build.OutputFolder() / texture.At("file").Text()));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->width == 4096 && page->height == 1024, test.shared) << test.width << "x" << test.height;
+        EXPECT_EQ(texture.At("size").Items().at(0).Float(), static_cast<float>(page->width));
+        EXPECT_EQ(texture.At("size").Items().at(1).Float(), static_cast<float>(page->height));
+    }
+}
+
 TEST_F(ArtTest, AWidePictureWithMuchClearInItIsDrawnInStripsRoundItsInkAndAPixelMore) {
     std::vector<Raster> rasters(2);
     rasters[0].name = "set/sparse";

@@ -67,6 +67,22 @@ TEST_F(WindowTest, ShowsADecodedPictureUprightAndWithoutDarkFringes) {
     EXPECT_TRUE(Shows(shot.At(10, 190), 0x0000ff));
 }
 
+TEST_F(WindowTest, APictureLoadedInPlaceOfAFreedOneOfItsSizeShowsItsOwnPixels) {
+    // Each takes over the storage of the one before, which is freed in the frame that loads it.
+    for (const std::uint32_t rgb : {0xff0000, 0x00ff00, 0xffff00}) {
+        Bitmap bitmap(2, 2);
+        const Color color = Color::Hex(rgb) * 255;
+        std::ranges::fill(bitmap.pixels,
+                          Bitmap::Pixel{static_cast<std::uint8_t>(color.r), static_cast<std::uint8_t>(color.g),
+                                        static_cast<std::uint8_t>(color.b), 255});
+        const auto picture = std::make_unique<Picture>("square", bitmap);
+        Object& square = Build("{position: [-1, -1], SpriteRenderer: {size: 2}}");
+        square.Require<SpriteRenderer>().sprite = picture->GetSprite();
+        EXPECT_TRUE(Shows(Shot().At(100, 100), rgb));
+        DestroyNow(square);
+    }
+}
+
 TEST_F(WindowTest, MouseAndFingersAreTouchesUntilFocusIsLost) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kLargestPage = 4096;
 constexpr int kWidthStep = 128;
+/// A page of at least this many pixels is laid out in the shape below wherever its pictures fit in it. The home
+/// screen's large page and each world's then share a shape, and the display refills the storage of the one that a new
+/// scene frees with the one that it loads, instead of setting up fresh memory.
+constexpr long kLeastSharedArea = 2L << 20;
+constexpr int kSharedWidth = 4096;
+constexpr int kSharedHeight = 1024;
 /// Each picture's edge pixels are repeated outwards, so that filtering never reaches a neighbour and tiles meet
 /// without a seam.
 constexpr int kPadding = 1;
@@ -50,12 +56,19 @@ Layout Arrange(std::vector<stbrp_rect> slots, int pageWidth) {
     return layout;
 }
 
-/// The page that takes the most, and of those the smallest.
+/// The page that takes the most, and of those the smallest; in the shared shape when it is large and that takes as
+/// much.
 Layout BestLayout(const std::vector<stbrp_rect>& slots) {
     std::vector<Layout> layouts;
     for (int width = kWidthStep; width <= kLargestPage; width += kWidthStep) layouts.push_back(Arrange(slots, width));
-    return std::ranges::min(
+    Layout best = std::ranges::min(
         layouts, {}, [](const Layout& layout) { return std::pair(-layout.packedArea, layout.width * layout.height); });
+    if (long{best.width} * best.height < kLeastSharedArea) return best;
+    Layout shared = Arrange(slots, kSharedWidth);
+    if (shared.height > kSharedHeight || shared.packedArea < best.packedArea) return best;
+    shared.width = kSharedWidth;
+    shared.height = kSharedHeight;
+    return shared;
 }
 
 void CopyPadded(const Bitmap& picture, Bitmap& page, const stbrp_rect& slot) {
@@ -214,6 +227,7 @@ void WritePages(Build& build, const std::string& name, const std::vector<const R
         Data& entry = textures.Set(texture, {});
         entry.Set("file", Data::Scalar(file));
         entry.Set("white", NumberList({white.x, white.y}));
+        entry.Set("size", NumberList({static_cast<float>(page.width), static_cast<float>(page.height)}));
         if (use.nearest) entry.Set("nearest", Data::Scalar("true"));
         if (use.whenDrawn) entry.Set("when-drawn", Data::Scalar("true"));
     }

@@ -21,15 +21,20 @@ void Expect(bool sound, std::string_view reason) {
     if (!sound) throw AssetError(std::string(reason));
 }
 
+constexpr std::string_view kDamaged = "the archive is damaged";
+
 /// The caller's `source` stays usable after the zip is closed.
 Zip OpenZip(const Source& source, int flags) {
-    Zip zip(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr, zip_discard);
-    Expect(zip != nullptr, "it is not an archive");
+    zip_error_t error;
+    zip_error_init(&error);
+    Zip zip(source ? zip_open_from_source(source.get(), flags, &error) : nullptr, zip_discard);
+    // A file whose directory is there but does not match its members is damaged rather than something else.
+    const bool inconsistent = zip_error_code_zip(&error) == ZIP_ER_INCONS;
+    zip_error_fini(&error);
+    Expect(zip != nullptr, inconsistent ? kDamaged : "it is not an archive");
     zip_source_keep(source.get());
     return zip;
 }
-
-constexpr std::string_view kDamaged = "the archive is damaged";
 
 /// Reads the member whole, which checks it against its checksum, into `content` if it is given; gives its path.
 std::string_view UnpackMember(const Zip& zip, zip_int64_t index, Bytes* content) {

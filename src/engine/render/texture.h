@@ -23,14 +23,16 @@ public:
     static constexpr std::string_view kKind = "textures";
     static std::unique_ptr<Texture> Load(const std::string& name, const Data& data);
 
-    /// An atlas page in that packed file.
-    Texture(std::string file, Vec2 whiteUv, TextureUse use = {})
-        : m_file(std::move(file)), m_whiteUv(whiteUv), m_use(use) {}
-    explicit Texture(const Bitmap& bitmap) : m_runs(bitmap.ToRuns()) {}
+    /// An atlas page of that many pixels across and down, in that packed file.
+    Texture(std::string file, Vec2 whiteUv, Vec2 size, TextureUse use = {})
+        : m_file(std::move(file)), m_whiteUv(whiteUv), m_size(size), m_use(use) {}
+    explicit Texture(const Bitmap& bitmap) : m_runs(bitmap.ToRuns()), m_size(bitmap.width, bitmap.height) {}
 
     /// Its pixels, for a `RunReader`; empty when the file is missing.
     Bytes ReadRuns() const;
     const std::string& File() const { return m_file; }
+    /// In pixels.
+    Vec2 Size() const { return m_size; }
     /// A spot of plain white, which lets plain colour join a batch. Only atlas pages have one.
     const std::optional<Vec2>& WhiteUv() const { return m_whiteUv; }
     /// Sampled at the nearest texel, since it only holds gradients, which filtering would hardly change.
@@ -43,6 +45,7 @@ private:
     std::string m_file;
     Bytes m_runs;
     std::optional<Vec2> m_whiteUv;
+    Vec2 m_size;
     TextureUse m_use;
 };
 

@@ -34,8 +34,12 @@ void TextureResidence::Prepare(const DrawFrame& frame) {
         return !stays;
     });
     m_newScene.reset();
+    std::erase(wanted, nullptr);
+    // The largest first, so that each can take the storage of a freed one of its shape before the rest need more.
+    std::ranges::sort(wanted, std::greater{},
+                      [](const Texture* texture) { return texture->Size().x * texture->Size().y; });
     for (const Texture* texture : wanted) {
-        if (texture && std::ranges::count(m_residents, texture, &Resident::key) == 0) Load(*texture);
+        if (std::ranges::count(m_residents, texture, &Resident::key) == 0) Load(*texture);
     }
 }
 

@@ -37,8 +37,8 @@ protected:
         return area;
     }
 
-    const Texture m_atlas{"atlas", {0.25f, 0.75f}};
-    const Texture m_otherAtlas{"other", {}};
+    const Texture m_atlas{"atlas", {0.25f, 0.75f}, {8, 8}};
+    const Texture m_otherAtlas{"other", {}, {8, 8}};
     Sprite m_sprite = SpriteOn(m_atlas);
     DrawList m_list;
 };
