@@ -233,7 +233,11 @@ bool GlPainter::Load(const Texture* texture, RunReader pixels) {
             stored = *same;
             m_freed.erase(same);
         } else {
-            (long{width} * height * 4 >= kLeastMappedBytes) ? ReturnFreedMemory() : DeleteFreed();
+            if (long{width} * height * 4 >= kLeastMappedBytes) {
+                ReturnFreedMemory();
+            } else {
+                DeleteFreed();
+            }
             m_gl->GenTextures(1, &stored.name);
         }
     }

@@ -19,6 +19,7 @@ constexpr int kWidthStep = 128;
 constexpr long kLeastSharedArea = 2L << 20;
 constexpr int kSharedWidth = 4096;
 constexpr int kSharedHeight = 1024;
+static_assert(kSharedWidth % kWidthStep == 0 && kSharedWidth <= kLargestPage, "one of the widths that are tried");
 /// Each picture's edge pixels are repeated outwards, so that filtering never reaches a neighbour and tiles meet
 /// without a seam.
 constexpr int kPadding = 1;
@@ -64,7 +65,7 @@ Layout BestLayout(const std::vector<stbrp_rect>& slots) {
     Layout best = std::ranges::min(
         layouts, {}, [](const Layout& layout) { return std::pair(-layout.packedArea, layout.width * layout.height); });
     if (long{best.width} * best.height < kLeastSharedArea) return best;
-    Layout shared = Arrange(slots, kSharedWidth);
+    Layout shared = std::move(layouts[kSharedWidth / kWidthStep - 1]);
     if (shared.height > kSharedHeight || shared.packedArea < best.packedArea) return best;
     shared.width = kSharedWidth;
     shared.height = kSharedHeight;

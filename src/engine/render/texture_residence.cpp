@@ -34,7 +34,9 @@ void TextureResidence::Prepare(const DrawFrame& frame) {
         return !stays;
     });
     m_newScene.reset();
-    std::erase(wanted, nullptr);
+    std::erase_if(wanted, [&](const Texture* texture) {
+        return !texture || std::ranges::count(m_residents, texture, &Resident::key) > 0;
+    });
     // The largest first, so that each can take the storage of a freed one of its shape before the rest need more.
     std::ranges::sort(wanted, std::greater{},
                       [](const Texture* texture) { return texture->Size().x * texture->Size().y; });
