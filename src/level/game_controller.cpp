@@ -4,6 +4,7 @@
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/remote_config.h"
+#include "core/scene_transition.h"
 #include "core/sound_manager.h"
 #include "engine/scene/world.h"
 #include "level/hero/player.h"
@@ -96,7 +97,8 @@ void GameController::SavePoint(Vec2 position) {
 
 void GameController::RestartLevel() {
     StopPlayer();
-    if (!MainModel::levelResult) return;
+    // A level that is closing already has its way out: the fall ends without a heart, an offer or a second quit.
+    if (!MainModel::levelResult || SceneTransition::SceneOut()) return;
     if (MainModel::levelResult->bonusHeart <= 0) {
         if (Hearts() <= 0) return reviveEvent.Raise(MainModel::S_TIME_REVIVE);
         UpdateHeart(-1);

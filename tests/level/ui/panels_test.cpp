@@ -79,6 +79,22 @@ TEST_F(Dying, AVideoThatIsCutShortLeavesTheOfferStandingUntilItIsClosed) {
     EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Fail));
 }
 
+TEST_F(Dying, ALevelLeftWhileTheHeroFallsSpendsNoHeartAndMakesNoOffer) {
+    // Restart leaves a fresh result behind, and Skip the same one; the fall ends 1.5 s after the death either way.
+    Die(2, std::nullopt);
+    Play("tap button-pause\ntap button-restart\nwait 1.6");
+    EXPECT_EQ(StoredInt("user-heart"), 2);
+    AwaitReload();
+    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Restart));
+
+    MainModel::UpdateHeart(-2);
+    GameController::UpdateHealth(-MainModel::S_MAX_HEALTH);
+    Play("wait 0.5\ntap button-pause\ntap button-skip\nvideo\nwait 1.2");
+    EXPECT_FALSE(Shown("revive/content"));
+    AwaitReload();
+    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Restart, QuitGameReason::Skip));
+}
+
 using Pausing = DisplayTest;
 
 TEST_F(Pausing, HoldsTheGameAndKeepsTheSoundSwitches) {
