@@ -25,6 +25,10 @@ templates:
       first: {WaveChallenge: {m_wave: 1, m_keyExit: gate}, children: {a: {extends: test-member}, b: {extends: test-member}}}
       second: {WaveChallenge: {m_wave: 2, m_keyExit: far-gate}, children: {c: {extends: test-member}}}
       last: {WaveChallenge: {m_wave: 3, m_isEndWave: true, m_keyDoorHome: home}, children: {d: {extends: test-member}}}
+)";
+
+/// A dummy to count in a wave, far out of the hero's reach.
+constexpr const char* kMember = R"(
   test-member:
     position: [60, 0]
     ObjectBase: {health: 10, healthProgress: hp-progress, spine: body, m_effectBlood: $effect-blood}
@@ -35,7 +39,7 @@ class ChallengeRun : public GameTest {
 protected:
     ChallengeRun() {
         playtest::LaunchIntoChallenge(m_session, 0, 0);
-        Assets::Get().Mount(packer::ParseYaml(kArena, "arena"));
+        Assets::Get().Mount(packer::ParseYaml(std::string(kArena) + kMember, "arena"));
         Play("until control\nwait 6");
         GameController::triggerEvent.Add(m_session.Find("floor"),
                                          [this](const std::string& key, bool) { m_signals += key + " "; });
@@ -131,6 +135,37 @@ TEST_F(ChallengeRun, AnOfferThatLapsesFailsTheRun) {
     Play("until scene Main");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(MainModel::GetStatsChallengeLevel(0).first);
+}
+
+/// One wave out of reach, and the door that its end opens under the hero's feet.
+constexpr const char* kLastWave = R"(
+templates:
+  level-challenge-trial-0-easy:
+    extends: world-caves
+    children:
+      floor: {tag: ground, layer: ground, BoxCollider: {size: [200, 4], offset: [0, -2]}}
+      hero: {extends: hero}
+      door: {extends: home-door, position: [1, 0]}
+      last: {WaveChallenge: {m_wave: 1, m_isEndWave: true}, children: {a: {extends: test-member}}}
+)";
+
+class ChallengeWin : public GameTest {
+protected:
+    ChallengeWin() {
+        playtest::LaunchIntoChallenge(m_session, 0, 0);
+        Assets::Get().Mount(packer::ParseYaml(std::string(kLastWave) + kMember, "last wave"));
+        Play("until control\nwait 1");
+    }
+};
+
+TEST_F(ChallengeWin, CannotBePausedAwayOnceTheDifficultyIsStored) {
+    m_session.Find("last/a")->Require<ObjectBase>().Hurt(10, false, 0);
+    m_session.Until([] { return MainModel::GetStatsChallengeLevel(0).first; }, "the goal");
+    Play("tap button-pause\nwait 0.3");
+    EXPECT_FALSE(m_session.IsShown("pause/content"));
+    Play("until scene Main");
+    ASSERT_TRUE(MainModel::levelResult);
+    EXPECT_TRUE(MainModel::levelResult->isComplete);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "core/main_model.h"
+#include "engine/assets/assets.h"
 #include "engine/ui/label.h"
 #include "level/game_controller.h"
+#include "packer/build.h"
+#include "playtest/level_setup.h"
 #include "support/game_test.h"
 
 namespace stone {
@@ -12,10 +15,12 @@ namespace stone {
 /// The whole game on the sample map, with the hero under the player's control.
 class DisplayTest : public GameTest, public Trackable {
 protected:
-    /// `settings` are script steps to take before the launch.
-    void Begin(const std::string& settings = "") {
+    /// `settings` are script steps to take before the launch; `map`, YAML templates that take the place of packed ones.
+    void Begin(const std::string& settings = "", const std::string& map = "") {
         GameController::quitEvent.Add(this, [this](QuitGameReason reason) { m_quits.push_back(reason); });
-        Play(settings + "\nlevel sample");
+        Play(settings);
+        playtest::LaunchIntoLevel(m_session, "sample");
+        if (!map.empty()) Assets::Get().Mount(packer::ParseYaml(map, "map"));
         AwaitOpening();
         Play("wait 5");  // The adverts start a few seconds after the launch.
     }

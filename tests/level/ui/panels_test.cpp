@@ -130,6 +130,29 @@ TEST_F(Pausing, RestartsSkipsAndLeaves) {
     EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Restart, QuitGameReason::Skip, QuitGameReason::Back));
 }
 
+TEST_F(Pausing, IsRefusedFromTheRescueOnSoThatTheWinIsPaidWithTheLevelStored) {
+    Begin("", R"(
+templates:
+  level-sample:
+    extends: world-meadow
+    children:
+      floor: {tag: ground, layer: ground, BoxCollider: {size: [60, 4], offset: [0, -2]}}
+      hero: {extends: hero}
+      star: {extends: star, position: [2, 0.5]}
+      coin: {extends: coin, position: [3, 0]}
+      key: {extends: door-key, position: [4, 0], ObjectKey: {m_key: cage}}
+      cage: {extends: rescue-cage, position: [9, 0]}
+)");
+    const int level = MainModel::GetMapLevel();
+    Play("press right");
+    m_session.Until([this, level] { return StoredInt("map-level") == level; }, "the rescue");
+    Play("release right\ntap button-pause\nwait 0.3");
+    EXPECT_FALSE(Shown("pause/content"));
+    Play("until scene Main");
+    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Win));
+    EXPECT_EQ(StoredInt("user-coin"), GameConstant::COIN_RATIO);
+}
+
 TEST_F(Pausing, SaysSoWhenThereIsNoVideoToSkipWith) {
     Begin();
     m_session.Services().adverts.outcome = LocalAdverts::Outcome::Unavailable;
