@@ -40,6 +40,12 @@ int LevelConfig::GetRealLevelIndex(int level) const {
     return level;
 }
 
+int LevelConfig::LastLevel() const {
+    // The first repeat takes a whole list off, each later one all but an entry.
+    const int lastWrapped = 2 * Length() - 1 + (kMostRepeats - 1) * (Length() - 1);
+    return std::max(0, lastWrapped - Length());
+}
+
 std::string LevelConfig::GetLevelName(int levelIndex) const {
     return levelIndex >= 0 && levelIndex < Length() ? levels[levelIndex] : std::to_string(levelIndex);
 }

@@ -18,6 +18,9 @@ public:
 
     /// A level's place in the list. The first repeat covers the whole list; later ones skip its first entry.
     int GetRealLevelIndex(int level) const;
+    /// The highest level that a save may name: the list names every number up to a whole list beyond it, so that the
+    /// boss ahead of it has a name too.
+    int LastLevel() const;
     /// The name at a place in the list; past its end, the number as text.
     std::string GetLevelName(int levelIndex) const;
 

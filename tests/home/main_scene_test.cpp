@@ -53,6 +53,13 @@ TEST_F(Home, AWinRainsItsCoinsDoublesThemOnceAndLeadsToTheNextLevel) {
     EXPECT_EQ(MainModel::mapLevel, 3);
 }
 
+TEST_F(Home, PlayOpensALevelForASaveFarPastTheList) {
+    Play("set map-level 40000");
+    GoHome();
+    Play("tap button-play\nuntil scene Level\nuntil control");
+    EXPECT_THAT(LevelConfig::instance->levels, testing::Contains(MainModel::mapLevelName));
+}
+
 TEST_F(Home, ThePopupsOfALevelAreRequestedInOrder) {
     Play("set key-quantity 3");
     GoHome();

@@ -41,6 +41,15 @@ TEST_F(LevelLoading, TheListRepeatsAndSkipsItsFirstEntryFromTheSecondRepeatOn) {
     EXPECT_EQ(Config().GetLevelName(Config().GetRealLevelIndex(5)), "4");
 }
 
+TEST_F(LevelLoading, AStoredLevelFarPastTheListIsHeldToOneThatItNamesWithABossAhead) {
+    for (const std::vector<std::string>& levels : {std::vector<std::string>{"boss"}, {"a", "boss"}, Config().levels}) {
+        Config().UpdateSortDefault(levels);
+        MainModel::SaveMapLevel(40'000);
+        EXPECT_LT(Config().GetRealLevelIndex(MainModel::mapLevel), std::ssize(levels)) << levels.size();
+        EXPECT_THAT(Config().GetNextBossName(), testing::Not(testing::IsEmpty())) << levels.size();
+    }
+}
+
 TEST_F(LevelLoading, FindsTheBossesAroundALevel) {
     struct Case {
         int level;

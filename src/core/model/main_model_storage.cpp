@@ -6,6 +6,7 @@
 #include "core/model/stored.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
+#include "level/level_config.h"
 
 namespace stone {
 
@@ -132,7 +133,10 @@ void MainModel::SaveAllInfo() {
 }
 
 int MainModel::GetMapLevel() {
-    mapLevel = std::clamp(stored::Read(Keys::PLAYER_PREF_MAP_LEVEL, -1), -1, kLastMapLevel - 1) + 1;
+    // Past the numbers that the level list can name, Play would find no level.
+    const int last =
+        LevelConfig::instance ? std::min(LevelConfig::instance->LastLevel(), kLastMapLevel) : kLastMapLevel;
+    mapLevel = std::clamp(stored::Read(Keys::PLAYER_PREF_MAP_LEVEL, -1), -1, last - 1) + 1;
     return mapLevel;
 }
 
