@@ -1,10 +1,12 @@
 #include "core/main_model.h"
+#include "core/scene_transition.h"
 #include "enemies/object_base.h"
 #include "engine/assets/assets.h"
 #include "engine/base/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "level/game_controller.h"
+#include "level/hero/player.h"
 #include "packer/build.h"
 #include "playtest/level_setup.h"
 #include "support/game_test.h"
@@ -135,6 +137,24 @@ TEST_F(ChallengeRun, AnOfferThatLapsesFailsTheRun) {
     Play("until scene Main");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(MainModel::GetStatsChallengeLevel(0).first);
+}
+
+/// The first challenge level as it ships, from its first port on.
+class ThroughThePort : public GameTest {
+protected:
+    ThroughThePort() {
+        playtest::LaunchIntoChallenge(m_session, 0, 0);
+        Play("until control");
+        Player::Find()->Owner().SetPosition(m_session.Find("way-1")->Position() - Vec2{1.5f, 0});
+    }
+};
+
+TEST_F(ThroughThePort, AHeroWhoRunsOnPastTheStoneWhileTheScreenClearsStillGetsTheDraw) {
+    const float stone = m_session.Find("stone-2")->Position().x;
+    Play("press right\nwait 2\nrelease right");
+    EXPECT_GT(Player::Find()->Position().x, stone + 2) << "the hero has passed it";
+    Play("until shown draw/content");
+    EXPECT_FALSE(SceneTransition::IsPortMaskShown());
 }
 
 /// One wave out of reach, and the door that its end opens under the hero's feet.

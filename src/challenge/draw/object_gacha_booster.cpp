@@ -36,9 +36,22 @@ void ObjectGachaBooster::OnTriggerEnter(Collider& other) {
 }
 
 void ObjectGachaBooster::Open(const Collider& other) {
-    if (!other.HasTag(GameConstant::TAG_PLAYER) || !m_stateObject || m_opened || SceneTransition::IsPortMaskShown())
-        return;
+    if (!other.HasTag(GameConstant::TAG_PLAYER) || !m_stateObject || m_opened) return;
     m_opened = true;
+    if (SceneTransition::IsPortMaskShown()) {
+        // A hero who runs on out of the port passes it under the mask, and gets the draw when the screen is clear.
+        Start(IOpenUnderClearScreen());
+    } else {
+        ShowDraw();
+    }
+}
+
+Routine ObjectGachaBooster::IOpenUnderClearScreen() {
+    while (SceneTransition::IsPortMaskShown()) co_await NextFrame();
+    ShowDraw();
+}
+
+void ObjectGachaBooster::ShowDraw() {
     ChallengeController::ActiveGacha(true, m_idWeapons, m_boosterType1, m_boosterType2);
     Destroy(this);
 }

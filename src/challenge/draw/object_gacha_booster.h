@@ -21,6 +21,8 @@ private:
     void OnActiveObjectGacha(const std::string& key, bool value);
     void OnGachaReady(bool active);
     void Open(const Collider& other);
+    Routine IOpenUnderClearScreen();
+    void ShowDraw();
 
     std::string m_keyActive;  ///< The signal that arms it; empty for one that is armed from the start.
     std::vector<int> m_idWeapons;
@@ -29,7 +31,7 @@ private:
 
     bool m_stateObject = false;  ///< Armed
     bool m_isReady = false;
-    bool m_opened = false;
+    bool m_opened = false;  ///< Touched, and shows the draw as soon as it may.
 };
 
 }  // namespace stone
