@@ -15,6 +15,8 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAILED at kill $round (seed $seed): $1"
+    # The seed draws the same saves, moments and keys again; what the game does within a moment may still differ.
+    echo "to replay up to this kill: $0 $game $round $longest $seed${pilot:+ $pilot}"
     tail -n 20 "$work/printed" "$data/game.log" 2>/dev/null || true
     exit 1
 }

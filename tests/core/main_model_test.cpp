@@ -144,11 +144,14 @@ TEST_F(Model, ExtremeStoredNumbersDoNotWrapAround) {
     m_settings.SetInt("user-coin", std::numeric_limits<int>::max());
     Load();
     MainModel::UpdateTotalCoin(500);
-    EXPECT_GT(MainModel::totalCoin, 0);
+    EXPECT_EQ(MainModel::totalCoin, std::numeric_limits<int>::max());
+    MainModel::UpdateTotalCoin(-500);
+    EXPECT_EQ(MainModel::totalCoin, std::numeric_limits<int>::max() - 500);
     m_settings.SetInt("map-level", -7);
     EXPECT_EQ(MainModel::GetMapLevel(), 0);
+    // With no level list to hold it lower, the map stops at level 999 999, far from overflow in any sum with a level.
     m_settings.Set("map-level", std::int64_t{1} << 40);
-    EXPECT_GT(MainModel::GetMapLevel(), 0);
+    EXPECT_EQ(MainModel::GetMapLevel(), 999'999);
 }
 
 TEST_F(Model, TheDailyRewardComesAfterLevelFourAndReturnsAtLocalMidnight) {

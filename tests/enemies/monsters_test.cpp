@@ -1,5 +1,10 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "enemies/flyers/object_monster_fly.h"
 #include "enemies/object_base.h"
+#include "enemies/projectiles/object_monster_bullet.h"
 #include "enemies/projectiles/object_monster_fire_bullet.h"
 #include "objects/pickups/object_coin.h"
 #include "support/level_test.h"
@@ -192,8 +197,20 @@ TEST_F(Monsters, NothingIsRebornOrScatteredWhenTheLevelIsLeft) {
 
 TEST_F(Monsters, AShotThatLeavesTheLevelIsRemoved) {
     Play({"  H", "#####"}, "foe: {extends: dripper, position: [20, 3]}");
+    const auto shots = [] { return World::Get().FindAll<ObjectMonsterBullet>(); };
     RunFor(60);
-    EXPECT_LT(Level().ChildCount(), 16);
+    // A shot leaves the muzzle at y = 2.3 and falls at 7 a second until it is 20 below the ground: 22.3 / 7 = 3.2 s.
+    // The dripper shoots once in a cycle of 2 s (1.2 s of flight, then its attack), so one or two are ever in the air.
+    const auto others = [&] { return Level().ChildCount() - static_cast<int>(shots().size()); };
+    const int stayers = others();
+    std::set<std::size_t> inTheAir;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Frame();
+        inTheAir.insert(shots().size());
+        for (const ObjectMonsterBullet* shot : shots()) ASSERT_GE(shot->Position().y, -20 - 7 * Time::kStep);
+        ASSERT_EQ(others(), stayers);
+    }
+    EXPECT_THAT(inTheAir, testing::ElementsAre(1, 2));
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrow) {
     GoHome();
     Play("tap button-lucky-spin\nwait 1\nshot wheel.png");
     std::set<std::string> met;
-    while (met.size() < 10) {
+    for (int spin = 0; met.size() < 10; ++spin) {
+        ASSERT_LT(spin, 100) << "after 100 spins the wheel has stopped on only " << met.size() << " of its 10 slices";
         const int coins = MainModel::totalCoin, hearts = MainModel::totalHeart, spins = MainModel::spinQuatity;
         DoubleTap("button-spin");
         Play("wait 9");

@@ -71,7 +71,13 @@ TEST_F(HeroWeapon, AVolleyFansOutEvenlyAndEndsAtItsRange) {
 
     const Ref<PlayerBullet> middle = bullets[1];
     float reach = 0;
-    for (; middle; Frame()) reach = middle->Position().x - Hero().gunRootPos().x;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (middle) reach = middle->Position().x - Hero().gunRootPos().x;
+            return !middle;
+        },
+        5))
+        << "the middle bullet still flies after 5 s";
     EXPECT_NEAR(reach, weapon.range, 0.5f);
 }
 

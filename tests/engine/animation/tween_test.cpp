@@ -80,7 +80,8 @@ TEST_F(TweenTest, PathsStartWhereTheObjectIsAndKeepAConstantPace) {
 
     const Tween lap = tween::Path(m_object, {{9, 3}, {9, 5}, {1, 5}}, 2, PathShape::Curved, PathEnd::Closed).Linear();
     std::vector<float> strides;
-    while (lap.IsAlive()) {
+    for (int frame = 0; lap.IsAlive(); ++frame) {
+        ASSERT_LT(frame, 3 * 60) << "a lap of 2 s still runs after 3 s";
         const Vec2 before = m_object.Position();
         Frame();
         strides.push_back(Distance(before, m_object.Position()));
