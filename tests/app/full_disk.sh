@@ -20,26 +20,33 @@ fail() {
     exit 1
 }
 
-# launch: plays for three seconds, then closes the game as its window would.
+# launch CHECK...: plays until CHECK holds, then closes the game as its window would.
 launch() {
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --size 640x360 >"$work/printed" 2>&1 &
-    sleep 3
-    kill -TERM $!
-    wait $! || fail "the game ended with status $?"
+    local pid=$! tenths=0
+    until "$@"; do
+        kill -0 $pid 2>/dev/null || fail "the game ended by itself, waiting for: $*"
+        ((++tenths < 300)) || fail "after 30 s, still waiting for: $*"
+        sleep 0.1
+    done
+    kill -TERM $pid
+    wait $pid || fail "the game ended with status $?"
 }
+stored() { sqlite3 -readonly -cmd '.timeout 2000' "$data/save.db" "SELECT value FROM settings WHERE key = '$1'" 2>/dev/null; }
 coins() { sqlite3 -readonly "file:$data/save.db?immutable=1" "SELECT value FROM settings WHERE key = 'user-coin'"; }
+holds() { [ -n "$(stored "$1")" ]; }
+printed() { grep -q "$1" "$work/printed"; }
+saved_since() { [ "$(stored last-time-access)" != "$1" ]; }
 
-launch
+launch holds user-coin
 sqlite3 "$data/save.db" "UPDATE settings SET value = 777 WHERE key = 'user-coin'"
 head -c 2M /dev/zero >"$disk/filler" 2>/dev/null || true
 
-launch
-grep -q "^warning: Progress is not being saved: $data/save.db: " "$work/printed" ||
-    fail "the game should say that progress is not being saved"
+launch printed "^warning: Progress is not being saved: $data/save.db: "
 [ "$(coins)" = 777 ] || fail "the full disk cost the save its coins"
 
 rm "$disk/filler"
-launch
+launch saved_since "$(stored last-time-access)"
 [ ! -s "$work/printed" ] || fail "with room again, the game should have nothing to say"
 [ "$(coins)" = 777 ] || fail "the save was not loaded once there was room"
 ! compgen -G "$data/save.db.damaged-*" >/dev/null || fail "the save was taken for damaged"
