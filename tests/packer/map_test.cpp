@@ -1,4 +1,5 @@
 #include <fstream>
+#include <initializer_list>
 #include <set>
 
 #include <fmt/format.h>
@@ -66,8 +67,9 @@ protected:
     }
     ~MapTest() override { fs::remove_all(m_folder); }
 
-    /// `rows` are of '#' (ground), '=' (ledge) and '%' (hidden). `layers` begins on line 2.
-    std::vector<PackedLevel> Pack(const std::vector<std::string>& rows, const std::string& layers = "") {
+    /// `rows` are of '#' (ground), '=' (ledge) and '%' (hidden). `layers` begins on line 2, and `ends` follows.
+    std::vector<PackedLevel> Pack(const std::vector<std::string>& rows, const std::string& layers = "",
+                                  const std::string& ends = kEnds) {
         std::string cells;
         for (const std::string& row : rows) {
             for (const char cell : row) cells += fmt::format("{},", std::string_view(".#=%").find(cell));
@@ -75,8 +77,8 @@ protected:
         std::ofstream(m_folder / "trial.tmx") << fmt::format(
             R"(<map orientation="orthogonal" width="{}" height="{}" tilewidth="10" tileheight="10">
             {}<properties><property name="world" value="meadow"/><property name="idea" value="A trial"/></properties>
-            <tileset firstgid="1" source="tiles.tsx"/><layer><data encoding="csv">{}</data></layer></map>)",
-            rows.front().size(), rows.size(), layers, cells);
+            <tileset firstgid="1" source="tiles.tsx"/><layer><data encoding="csv">{}</data></layer>{}</map>)",
+            rows.front().size(), rows.size(), layers, cells, ends);
         const Data worlds = ParseYaml(
             "meadow: {standing: {bush: &prop {size: [1.7, 1], weight: 1}, fence: *prop}, hanging: ~, buried: ~, "
             "mounted: ~}",
@@ -89,6 +91,7 @@ protected:
     Object& Open(PackedLevel level) {
         const std::string name = fmt::format("trial-{}", ++m_opened);
         level.tree.Set("extends", Data::Scalar("world-plain"));
+        for (const char* end : {"hero", "home"}) level.tree.Find("children")->Erase(end);
         Data library;
         library.Set("templates", {}).Set(name, std::move(level.tree));
         Assets::Get().Mount(std::move(library));
@@ -115,6 +118,9 @@ protected:
     }
 
     const std::vector<std::string> kEmpty = std::vector<std::string>(10, "..........");
+    /// What every level needs, in the top left corner; `Open` leaves them out of the scene.
+    static constexpr const char* kEnds =
+        "<objectgroup><object name='hero' type='hero'/><object name='home' type='home-door'/></objectgroup>";
 
 private:
     fs::path m_folder = fs::temp_directory_path() / fmt::format("stone-map-test-{}", getpid());
@@ -270,6 +276,35 @@ TEST_F(MapTest, FaultsNameFileLineAndReason) {
             message = error.what();
         }
         EXPECT_THAT(message, testing::AllOf(HasSubstr("trial.tmx:3: "), HasSubstr(reason)));
+    }
+}
+
+TEST_F(MapTest, AMapWithoutItsHeroOrAWayToFinishIsRefused) {
+    const auto group = [](const std::string& name, std::initializer_list<const char*> types) {
+        std::string objects;
+        for (const char* type : types) objects += fmt::format("<object type='{}'/>", type);
+        return fmt::format("<objectgroup name='{}'>{}</objectgroup>", name, objects);
+    };
+    for (const auto& [ends, reason] : std::vector<std::pair<std::string, std::string>>{
+             {group("objects", {"home-door"}), "the map places no hero"},
+             {group("objects", {"hero", "star"}), "the map has no way to finish"},
+             {group("objects", {"hero", "goal-trigger"}), "the map has no way to finish"},
+             {group("objects", {"hero"}) + group("hard", {"home-door"}), "the map, easy, has no way to finish"},
+             {group("objects", {"hero", "rescue-cage"}), ""},
+             {group("objects", {"hero"}) + group("easy medium", {"home-door"}) + group("hard", {"rescue-cage"}), ""},
+         }) {
+        SCOPED_TRACE(ends);
+        std::string message;
+        try {
+            Pack({"."}, "", ends);
+        } catch (const AssetError& error) {
+            message = error.what();
+        }
+        if (reason.empty()) {
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_THAT(message, testing::AllOf(HasSubstr("trial.tmx:1: "), HasSubstr(reason)));
+        }
     }
 }
 

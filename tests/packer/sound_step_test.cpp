@@ -86,7 +86,12 @@ TEST(SoundStep, AFaultNamesItsFileLineAndReason) {
         {"sounds/a.yaml", recipe + "tone(1)", "a.yaml:3: too few arguments for 'tone'"},
         {"sounds/a.yaml", recipe + "echoing()", "a.yaml:3: a voice calls itself"},
         {"sounds/a.yaml", recipe + "{play: tone(1 C4), gian: 2}", "a.yaml:3: 'gian' is not one of"},
-        {"sounds/a.yaml", recipe + "synth 1 wobble", "a.yaml:3: sox failed"},
+        {"sounds/a.yaml", recipe + "tone(1 C4) reverb 999",
+         "a.yaml:3: sox failed: sox FAIL reverb: parameter `reverberance' must be between 0 and 100, in \"synth 1 sine "
+         "C4 reverb 999\""},
+        {"sounds/a.yaml", "beep: {layers: [tone(1 C4)], effects: gain 1 echo 9}",
+         "a.yaml:1: sox failed: sox FAIL echo: usage: gain-in gain-out delay decay [ delay decay ... ], in \"gain 1 "
+         "echo 9\""},
         {"sounds/a.yaml", recipe + "tone(1 C4) vol 0", "the clip is silent"},
         {"music/a.abc", tune + "CDEF | CDEF |\nCDEFG | CDEF |\n", "a.abc:8: Track 0 Bar 2 has 5"},
         {"music/a.abc", tune + "%%pack lop\n", "a.abc:7: expected"},

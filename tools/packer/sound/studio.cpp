@@ -71,7 +71,7 @@ std::string Studio::Run(const std::vector<std::string>& command) const {
 
 Waveform Studio::Synthesise(const std::string& effects) const {
     if (!effects.starts_with("synth ")) throw SoundError("a layer must start with a voice or with 'synth'");
-    Sox(fmt::format("-r {} -c 1 -n", kSynthRate), RawFormat(1) + " out.raw", effects);
+    Sox(fmt::format("-r {} -c 1 -n", kSynthRate), RawFormat(1) + " out.raw", "", effects);
     return Waveform::ReadRaw(File("out.raw"), 1);
 }
 
@@ -79,7 +79,7 @@ Waveform Studio::Process(Waveform sound, const std::string& effects) const {
     sound.Normalise(0, kEffectsPeak);
     sound.WriteRaw(File("in.raw"));
     const std::string format = RawFormat(sound.channels);
-    Sox(format + " in.raw", format + " out.raw", "pad 0 2 " + effects);
+    Sox(format + " in.raw", format + " out.raw", "pad 0 2", effects);
     return Waveform::ReadRaw(File("out.raw"), sound.channels);
 }
 
@@ -87,13 +87,20 @@ Bytes Studio::Master(Waveform sound, double level) const {
     if (sound.Peak() == 0) throw SoundError("the clip is silent");
     sound.Normalise(kLoudness + level, kCeiling);
     sound.WriteRaw(File("in.raw"));
-    Sox(RawFormat(sound.channels) + " in.raw", "-C 5 out.ogg", "");
+    Sox(RawFormat(sound.channels) + " in.raw", "-C 5 out.ogg", "", "");
     return ReadBytes(File("out.ogg"));
 }
 
-void Studio::Sox(const std::string& input, const std::string& output, const std::string& effects) const {
-    // -R seeds the noise and the Ogg serial number, so one source always gives the same bytes.
-    Run(SplitWords(fmt::format("sox -R -D -V1 {} {} {}", input, output, effects)));
+void Studio::Sox(const std::string& input, const std::string& output, const std::string& ours,
+                 const std::string& written) const {
+    try {
+        // -R seeds the noise and the Ogg serial number, so one source always gives the same bytes.
+        Run(SplitWords(fmt::format("sox -R -D -V1 {} {} {} {}", input, output, ours, written)));
+    } catch (const SoundError& error) {
+        // Sox names the effect that it refused, but not which of the recipe's it was.
+        if (written.empty()) throw;
+        throw SoundError(fmt::format("{}, in \"{}\"", error.what(), written));
+    }
 }
 
 }  // namespace stone::packer

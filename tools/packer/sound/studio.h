@@ -50,7 +50,9 @@ public:
     Bytes Master(Waveform sound, double level) const;
 
 private:
-    void Sox(const std::string& input, const std::string& output, const std::string& effects) const;
+    /// Runs `ours` and then the effects that a recipe `written`, which a failure names.
+    void Sox(const std::string& input, const std::string& output, const std::string& ours,
+             const std::string& written) const;
 
     std::filesystem::path m_folder;
 };
