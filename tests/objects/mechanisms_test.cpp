@@ -35,17 +35,28 @@ TEST_F(Mechanisms, APlateHoldsAGateOpenUntilItsLastLoadHasLeftOrIsDestroyed) {
     EXPECT_FALSE(RunRightTo(14, 2));
 }
 
-TEST_F(Mechanisms, APushedLeverSwitchesABarrierOnceAndItsTwinFollows) {
-    Place(R"(
-        lever: {extends: lever, position: [9, 0], ObjectSwitch: {m_keys: [a]}}
-        twin: {extends: lever, position: [40, 0], ObjectSwitch: {m_keys: [a]}}
-        barrier: {extends: barrier, position: [20, 0], ObjectDoorLaser: {m_key: a}})");
-    RunFor(1);
-    EXPECT_TRUE(Named("barrier/beam").IsActive());
-    Hold(Key::Right, 0.8f);
-    RunFor(1);
-    EXPECT_FALSE(Named("barrier/beam").IsActive());
-    EXPECT_NEAR(DeltaAngle(Named("lever/arm").Rotation(), Named("twin/arm").Rotation()), 0, 2);
+TEST_F(Mechanisms, APushedLeverSwitchesABarrierOnceAndItsTwinFollowsFromEitherSide) {
+    // A lever leans away from the side that it is pushed from: to the left, unless it is not inverted.
+    const struct {
+        const char* invert;
+        Vec2 from;
+        Key push;
+    } sides[] = {{"true", {5.5, 0}, Key::Right}, {"false", {12, 0}, Key::Left}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.invert);
+        Place(fmt::format(R"(
+            lever: {{extends: lever, position: [9, 0], ObjectSwitch: {{m_keys: [a], m_invert: {0}}}}}
+            twin: {{extends: lever, position: [40, 0], ObjectSwitch: {{m_keys: [a], m_invert: {0}}}}}
+            barrier: {{extends: barrier, position: [20, 0], ObjectDoorLaser: {{m_key: a}}}})",
+                          side.invert));
+        Teleport(side.from);
+        RunFor(1);
+        EXPECT_TRUE(Named("barrier/beam").IsActive());
+        Hold(side.push, 0.8f);
+        RunFor(1);
+        EXPECT_FALSE(Named("barrier/beam").IsActive());
+        EXPECT_NEAR(DeltaAngle(Named("lever/arm").Rotation(), Named("twin/arm").Rotation()), 0, 2);
+    }
 }
 
 TEST_F(Mechanisms, AHeroWhoGetsBehindALeverPushesItBackAndSwitchesItsBarrierAgain) {
@@ -77,18 +88,6 @@ TEST_F(Mechanisms, ALeverIsNotBentPastItsStopByAHeroWhoLeansOnIt) {
         furthest = std::min(furthest, DeltaAngle(0, Named("lever/arm").Rotation()));
     }
     EXPECT_NEAR(furthest, -38, 7);  // From further down it would whip back over, and signal again.
-}
-
-TEST_F(Mechanisms, ALeverThatLeansRightIsPushedFromTheRight) {
-    Place(R"(
-        lever: {extends: lever, position: [9, 0], ObjectSwitch: {m_keys: [a], m_invert: false}}
-        barrier: {extends: barrier, position: [20, 0], ObjectDoorLaser: {m_key: a}})");
-    Teleport({12, 0});
-    RunFor(1);
-    EXPECT_TRUE(Named("barrier/beam").IsActive());
-    Hold(Key::Left, 0.8f);
-    RunFor(1);
-    EXPECT_FALSE(Named("barrier/beam").IsActive());
 }
 
 TEST_F(Mechanisms, ATriggerLowersADrawbridgeThatCarriesTheHeroOverAPit) {
