@@ -98,15 +98,31 @@ TEST_F(Monsters, ScaledPatrollersKeepToTheirLedge) {
     }
 }
 
-TEST_F(Monsters, ARaiderWhoseAttackEndsDuringAHitWalksOn) {
-    Meet("extends: raider, position: [12, 0]");
-    ASSERT_TRUE(RunUntil([] { return Health() < 100; }));
-    Named<ObjectBase>("foe").Hurt(1, false, 0);
-    Teleport({50, 0});
-    RunFor(1);
-    const float x = Named("foe").Position().x;
-    RunFor(0.4f);
-    EXPECT_GT(std::abs(Named("foe").Position().x - x), 0.2f);
+TEST_F(Monsters, AHitDoesNotStopAnAttackerForGood) {
+    // Hit as its attack ends, a raider walks on after a hero who has gone. Hit while it rests between bursts, a gunman
+    // runs at the hero.
+    const struct {
+        const char* foe;
+        bool heroLeaves;
+        float settle;
+        float seconds;
+        float least;  ///< To the left, at the hero, when the hero stays; else either way.
+    } foes[] = {
+        {"extends: raider, position: [12, 0]", true, 1, 0.4f, 0.2f},
+        {"extends: gunman, position: [14, 0], ObjectStick2: {m_timeShoot: 9}", false, 0, 1, 1},
+    };
+    for (const auto& foe : foes) {
+        SCOPED_TRACE(foe.foe);
+        Meet(foe.foe);
+        ASSERT_TRUE(RunUntil([] { return Health() < 100; }));
+        Named<ObjectBase>("foe").Hurt(1, false, 0);
+        if (foe.heroLeaves) Teleport({50, 0});
+        RunFor(foe.settle);
+        const float x = Named("foe").Position().x;
+        RunFor(foe.seconds);
+        const float moved = Named("foe").Position().x - x;
+        EXPECT_GT(foe.heroLeaves ? std::abs(moved) : -moved, foe.least);
+    }
 }
 
 TEST_F(Monsters, ABurstIsFiredToItsEndTowardsWhereTheHeroWas) {
@@ -122,15 +138,6 @@ TEST_F(Monsters, ABurstIsFiredToItsEndTowardsWhereTheHeroWas) {
     Teleport({50, 0});
     ASSERT_TRUE(RunUntil([&] { return shots().size() == 3; }));
     EXPECT_LT(shots().back()->Position().x, Named("foe").Position().x);
-}
-
-TEST_F(Monsters, AGunmanWhoIsHitWhileItRestsRunsAtTheHero) {
-    Meet("extends: gunman, position: [14, 0], ObjectStick2: {m_timeShoot: 9}");
-    ASSERT_TRUE(RunUntil([] { return Health() < 100; }));
-    const float x = Named("foe").Position().x;
-    Named<ObjectBase>("foe").Hurt(1, false, 0);
-    RunFor(1);
-    EXPECT_LT(Named("foe").Position().x, x - 1);
 }
 
 TEST_F(Monsters, ASpiderUnderFireKeepsItsCycle) {
