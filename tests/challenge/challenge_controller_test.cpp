@@ -42,14 +42,5 @@ TEST_F(ChallengeHub, RevivalsAreCountedBeforeTheyAreAnnouncedAndUseTheRunsOwnPur
     EXPECT_EQ(MainModel::totalHeart, 3);
 }
 
-TEST_F(ChallengeHub, ALentWeaponGivesWayToTheRunsOwn) {
-    const auto& skins = Named<Figure>("hero/figure").Skins();
-    ChallengeController::SelectWeaponChallenge(4);
-    ChallengeController::TryWeaponChallenge(20);
-    EXPECT_THAT(skins, ElementsAre("31", "gun_20"));
-    ChallengeController::UpdateTryWeaponChallengeTime(0);
-    EXPECT_THAT(skins, ElementsAre("31", "gun_4"));
-}
-
 }  // namespace
 }  // namespace stone

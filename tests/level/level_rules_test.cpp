@@ -1,5 +1,8 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
+#include "challenge/challenge_controller.h"
 #include "core/main_controller.h"
 #include "engine/physics/collider.h"
 #include "support/level_test.h"
@@ -146,14 +149,34 @@ TEST_F(LevelRules, EachBoostBoughtDelaysPlayByItsShow) {
     }
 }
 
-TEST_F(LevelRules, ATrialWeaponIsHeldUntilItsTimeRunsOut) {
-    Play();
-    const auto& skins = Named<Figure>("hero/figure").Skins();
-    MainController::TryWeapon(12, false);
-    GameController::UpdateTryWeaponTime(1);
-    EXPECT_THAT(skins, ElementsAre("31", "gun_12"));
-    GameController::UpdateTryWeaponTime(0);
-    EXPECT_THAT(skins, ElementsAre("31", "gun_1"));
+TEST_F(LevelRules, ALentWeaponIsHeldUntilItsTimeRunsOutAndThenGivesWayToTheHerosOwn) {
+    const struct {
+        ModeType mode;
+        std::function<void()> lend;
+        std::function<void(int)> setTime;
+        const char* lent;
+        const char* own;
+    } modes[] = {
+        {ModeType::Normal, [] { MainController::TryWeapon(12, false); }, GameController::UpdateTryWeaponTime, "gun_12",
+         "gun_1"},
+        {ModeType::Challenge,
+         [] {
+             ChallengeController::SelectWeaponChallenge(4);
+             ChallengeController::TryWeaponChallenge(20);
+         },
+         ChallengeController::UpdateTryWeaponChallengeTime, "gun_20", "gun_4"},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.lent);
+        MainModel::modePlaying = mode.mode;
+        Play();
+        const auto& skins = Named<Figure>("hero/figure").Skins();
+        mode.lend();
+        mode.setTime(1);
+        EXPECT_THAT(skins, ElementsAre("31", mode.lent));
+        mode.setTime(0);
+        EXPECT_THAT(skins, ElementsAre("31", mode.own));
+    }
 }
 
 }  // namespace
