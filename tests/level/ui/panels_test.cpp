@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "core/sound_manager.h"
@@ -17,7 +20,29 @@ using testing::IsEmpty;
 
 constexpr Vec2 kCheckpoint{8, 4};
 
-class Dying : public DisplayTest {
+class Dying;
+
+/// How a death ends: the hero back at the checkpoint, the level started over, or the level lost.
+enum class Ending { Revival, Restart, Loss };
+
+struct Death {
+    const char* name;
+    int hearts;
+    bool checkpoint;
+    /// What the player does from the death on.
+    std::function<void(Dying&)> choose;
+    Ending ending;
+    int heartsLeft;
+};
+
+void PrintTo(const Death& death, std::ostream* stream) {
+    *stream << death.name;
+}
+
+class Dying : public DisplayTest, public testing::WithParamInterface<Death> {
+public:
+    static std::vector<Death> Deaths();
+
 protected:
     void Die(int hearts, std::optional<Vec2> checkpoint) {
         Begin("set user-heart " + std::to_string(hearts));
@@ -25,59 +50,71 @@ protected:
         GameController::UpdateHealth(-MainModel::S_MAX_HEALTH);
         if (hearts == 0) Play("until shown revive/content");
     }
-
-    void ExpectRevivalAtCheckpoint(int heartsLeft) {
-        Play("until control");
-        EXPECT_NEAR(Player::Find()->Position().x, kCheckpoint.x, 0.1f);
-        EXPECT_EQ(MainModel::health, MainModel::S_MAX_HEALTH);
-        EXPECT_EQ(StoredInt("user-heart"), heartsLeft);
-        EXPECT_EQ(Text("lb-heart-value"), std::to_string(heartsLeft));
-        EXPECT_FALSE(Shown("revive/content"));
-        EXPECT_THAT(m_quits, IsEmpty());
-    }
 };
 
-TEST_F(Dying, AHeartBringsTheHeroBackAtTheCheckpoint) {
-    Die(2, kCheckpoint);
-    Play("wait 2.6\nshot heart-flight.png");
-    GameController::UpdateHeart(1, kCheckpoint);  // Its flight must not take the place of the revival's.
-    ExpectRevivalAtCheckpoint(2);
+std::vector<Death> Dying::Deaths() {
+    return {
+        {"AHeartBringsTheHeroBackAtTheCheckpoint", 2, true,
+         [](Dying& test) {
+             test.Play("wait 2.6\nshot heart-flight.png");
+             GameController::UpdateHeart(1, kCheckpoint);  // Its flight must not take the place of the revival's.
+         },
+         Ending::Revival, 2},
+        {"WithoutACheckpointAHeartRestartsTheLevel", 2, false, [](Dying& /*test*/) {}, Ending::Restart, 1},
+        {"AWatchedVideoRevivesWithoutAHeart", 0, true,
+         [](Dying& test) {
+             test.Play("wait 7.5\nshot revive.png");
+             EXPECT_EQ(test.Text("revive/text-time"), "(3)");
+             test.Play("tap button-revive\nvideo");
+         },
+         Ending::Revival, 0},
+        {"TheOfferLapsesAfterTenSeconds", 0, true,
+         [](Dying& test) {
+             test.Play("wait 9.8");
+             EXPECT_THAT(test.m_quits, IsEmpty());
+             test.Play("wait 0.4");
+             EXPECT_THAT(test.m_quits, ElementsAre(QuitGameReason::Fail));
+         },
+         Ending::Loss, 0},
+        {"AVideoThatIsCutShortLeavesTheOfferStandingUntilItIsClosed", 0, true,
+         [](Dying& test) {
+             test.Play("tap button-revive\nwait 1\ntap advert-video/close\nwait 12");
+             EXPECT_THAT(test.m_quits, IsEmpty());
+             test.Play("tap revive/close");
+         },
+         Ending::Loss, 0},
+    };
 }
 
-TEST_F(Dying, WithoutACheckpointAHeartRestartsTheLevel) {
-    Die(2, std::nullopt);
-    AwaitReload();
-    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Restart));
-    EXPECT_EQ(StoredInt("user-heart"), 1);
-    EXPECT_EQ(Text("lb-heart-value"), "1");
+TEST_P(Dying, EndsAsThePlayerChooses) {
+    const Death& death = GetParam();
+    Die(death.hearts, death.checkpoint ? std::optional(kCheckpoint) : std::nullopt);
+    death.choose(*this);
+    switch (death.ending) {
+        case Ending::Revival:
+            Play("until control");
+            EXPECT_NEAR(Player::Find()->Position().x, kCheckpoint.x, 0.1f);
+            EXPECT_FALSE(Shown("revive/content"));
+            EXPECT_THAT(m_quits, IsEmpty());
+            break;
+        case Ending::Restart:
+            AwaitReload();
+            EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Restart));
+            break;
+        case Ending::Loss:
+            Play("until scene Main");
+            EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Fail));
+            EXPECT_FALSE(MainModel::levelResult->isComplete);
+            break;
+    }
+    EXPECT_EQ(StoredInt("user-heart"), death.heartsLeft);
+    if (death.ending == Ending::Loss) return;
     EXPECT_EQ(MainModel::health, MainModel::S_MAX_HEALTH);
+    EXPECT_EQ(Text("lb-heart-value"), std::to_string(death.heartsLeft));
 }
 
-TEST_F(Dying, AWatchedVideoRevivesWithoutAHeart) {
-    Die(0, kCheckpoint);
-    Play("wait 7.5\nshot revive.png");
-    EXPECT_EQ(Text("revive/text-time"), "(3)");
-    Play("tap button-revive\nvideo");
-    ExpectRevivalAtCheckpoint(0);
-}
-
-TEST_F(Dying, TheOfferLapsesAfterTenSeconds) {
-    Die(0, kCheckpoint);
-    Play("wait 9.8");
-    EXPECT_THAT(m_quits, IsEmpty());
-    Play("wait 0.4");
-    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Fail));
-    EXPECT_FALSE(MainModel::levelResult->isComplete);
-    Play("until scene Main");
-}
-
-TEST_F(Dying, AVideoThatIsCutShortLeavesTheOfferStandingUntilItIsClosed) {
-    Die(0, kCheckpoint);
-    Play("tap button-revive\nwait 1\ntap advert-video/close\nwait 12");
-    EXPECT_THAT(m_quits, IsEmpty());
-    Play("tap revive/close\nuntil scene Main");
-    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Fail));
-}
+INSTANTIATE_TEST_SUITE_P(Deaths, Dying, testing::ValuesIn(Dying::Deaths()),
+                         [](const testing::TestParamInfo<Death>& info) { return info.param.name; });
 
 TEST_F(Dying, ALevelLeftWhileTheHeroFallsSpendsNoHeartAndMakesNoOffer) {
     // Restart leaves a fresh result behind, and Skip the same one; the fall ends 1.5 s after the death either way.
