@@ -42,7 +42,9 @@ TEST_F(LevelLoading, TheListRepeatsAndSkipsItsFirstEntryFromTheSecondRepeatOn) {
 }
 
 TEST_F(LevelLoading, AStoredLevelFarPastTheListIsHeldToOneThatItNamesWithABossAhead) {
-    for (const std::vector<std::string>& levels : {std::vector<std::string>{"boss"}, {"a", "boss"}, Config().levels}) {
+    const std::vector<std::string>& shipped =
+        Assets::Get().FindTemplate("game-services")->GetInChildren<LevelConfig>()->levels;
+    for (const std::vector<std::string>& levels : {std::vector<std::string>{"boss"}, {"a", "boss"}, shipped}) {
         Config().UpdateSortDefault(levels);
         MainModel::SaveMapLevel(40'000);
         EXPECT_LT(Config().GetRealLevelIndex(MainModel::mapLevel), std::ssize(levels)) << levels.size();
