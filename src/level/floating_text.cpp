@@ -16,4 +16,8 @@ void FloatAway(TextRenderer& text, Vec2 rise) {
     tween::Fade(text, 0, kFadeTime).Delay(kRiseTime).OnComplete(&text, [&text] { Destroy(text); });
 }
 
+void FloatUpTo(TextRenderer& text, float height) {
+    FloatAway(text, {0, height - text.Position().y});
+}
+
 }  // namespace stone

@@ -80,7 +80,8 @@ int LevelConfig::GetLastBossLevel() const {
 
 std::string LevelConfig::GetNextBossName() const {
     const std::string name = GetLevelName(GetRealLevelIndex(GetNextBossLevel()));
-    return std::string(FromWord(name, kBossWord));
+    const std::size_t word = name.find(kBossWord);
+    return word == std::string::npos ? "" : name.substr(word);
 }
 
 void LevelConfig::UpdateSortDefault(std::vector<std::string> data) {

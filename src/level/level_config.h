@@ -34,7 +34,8 @@ public:
     int GetNextBossLevel() const;
     /// The level that follows the most recent boss level; 0 before the first.
     int GetLastBossLevel() const;
-    /// The next boss level's name, from the word "boss" on.
+    /// The next boss level's name, from the word "boss" on. Only the word in lower case counts here, so boss levels
+    /// are named with it; without it the name is empty.
     std::string GetNextBossName() const;
 
     /// An empty list changes nothing.

@@ -7,7 +7,7 @@ namespace stone {
 class SystemClock final : public Clock {
 public:
     Instant UtcNow() const override;
-    std::chrono::seconds UtcOffset() const override;
+    std::chrono::seconds UtcOffsetAt(Instant at) const override;
 };
 
 }  // namespace stone

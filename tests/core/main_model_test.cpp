@@ -168,6 +168,21 @@ TEST_F(Model, TheDailyRewardComesAfterLevelFourAndReturnsAtLocalMidnight) {
     EXPECT_TRUE(MainModel::HasDailyReward());
 }
 
+TEST_F(Model, ADailyRewardClaimedJustAfterMidnightInSummerTimeStaysClaimedWhenTheClocksGoBack) {
+    m_clock.utcOffset = 1h;
+    Load();
+    MainModel::SaveMapLevel(4);
+    m_clock.Advance(11h + 30min);  // Half past midnight, local summer time
+    MainModel::ClaimDailyReward(0);
+    m_clock.ChangeOffsetIn(1h + 30min, 0h);
+    m_clock.Advance(8h);
+    EXPECT_FALSE(MainModel::HasDailyReward());
+    m_clock.Advance(16h + 30min - 1s);
+    EXPECT_FALSE(MainModel::HasDailyReward());
+    m_clock.Advance(1s);
+    EXPECT_TRUE(MainModel::HasDailyReward());
+}
+
 TEST_F(Model, TheDamageBoosterRoundsHalvesToEven) {
     MainModel::boosterChallenge.damageUp = 50;
     for (const auto& [base, bonus] : {std::pair{1, 0}, {3, 2}, {5, 2}, {10, 5}}) {

@@ -82,6 +82,16 @@ TEST_F(HeroBody, SlidesAlongAWallThatItIsSteeredInto) {
     EXPECT_LT(Time::Now() - start, 0.8f);
 }
 
+TEST_F(HeroBody, ALandingSoonAfterTheTakeOffIsStillAnnounced) {
+    Play({"###", "", " H", "###"});
+    int landings = 0;
+    Body().groundEvent.Add(&Hero(), [&landings] { ++landings; });
+    Tap(Key::Space);
+    RunFor(0.15f);
+    EXPECT_TRUE(Body().isGrounded());
+    EXPECT_GE(landings, 1);
+}
+
 TEST_F(HeroBody, JumpsUpThroughALedgeButNotInMidAir) {
     Play({"===", "", " H", "###"});
     Tap(Key::Space);

@@ -42,7 +42,9 @@ TEST_F(LevelLoading, TheListRepeatsAndSkipsItsFirstEntryFromTheSecondRepeatOn) {
 }
 
 TEST_F(LevelLoading, AStoredLevelFarPastTheListIsHeldToOneThatItNamesWithABossAhead) {
-    for (const std::vector<std::string>& levels : {std::vector<std::string>{"boss"}, {"a", "boss"}, Config().levels}) {
+    const std::vector<std::string>& shipped =
+        Assets::Get().FindTemplate("game-services")->GetInChildren<LevelConfig>()->levels;
+    for (const std::vector<std::string>& levels : {std::vector<std::string>{"boss"}, {"a", "boss"}, shipped}) {
         Config().UpdateSortDefault(levels);
         MainModel::SaveMapLevel(40'000);
         EXPECT_LT(Config().GetRealLevelIndex(MainModel::mapLevel), std::ssize(levels)) << levels.size();
@@ -57,8 +59,8 @@ TEST_F(LevelLoading, FindsTheBossesAroundALevel) {
         int next;
         const char* name;
     };
-    for (const Case& test : {Case{0, 0, 3, "boss1"}, Case{3, 0, 3, "boss1"}, Case{4, 4, 8, "BOSS2"},
-                             Case{9, 9, 13, "boss1"}, Case{13, 9, 13, "boss1"}}) {
+    for (const Case& test : {Case{0, 0, 3, "boss1"}, Case{3, 0, 3, "boss1"}, Case{4, 4, 8, ""}, Case{9, 9, 13, "boss1"},
+                             Case{13, 9, 13, "boss1"}}) {
         SCOPED_TRACE(test.level);
         MainModel::SaveMapLevel(test.level - 1);
         EXPECT_EQ(Config().GetLastBossLevel(), test.last);

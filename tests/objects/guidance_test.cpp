@@ -53,12 +53,13 @@ TEST_F(GuidanceTest, TheCaptionNamesTheLevel) {
 }
 
 TEST_F(GuidanceTest, WeatherIsBuiltWithTheLevel) {
-    Object& zone = Build("{extends: weather-zone, ObjectWeather: {m_typeWeather: Lava, m_quantity: 3, m_radius: 2}}");
+    Object& zone = Build(
+        "{extends: weather-zone, position: [40, 6], ObjectWeather: {m_typeWeather: Lava, m_quantity: 3, m_radius: 2}}");
     const auto systems = zone.GetAllInChildren<ParticleSystem>();
     ASSERT_EQ(systems.size(), 3U);
     EXPECT_EQ(systems[2]->Owner().Name(), "weather-embers");
     EXPECT_EQ(systems[2]->radius, 8);
-    EXPECT_TRUE(IsNear(systems[2]->Position(), {12, 0}));
+    EXPECT_TRUE(IsNear(systems[2]->Position(), {52, 6})) << "around the zone, wherever the level puts it";
 }
 
 }  // namespace

@@ -182,6 +182,19 @@ TEST_F(Mechanisms, OnlyTheFirstTeleportOfAChannelReceivesAndTheWayBackOpensOnLea
     EXPECT_NEAR(HeroAt().x, 8, 2);
 }
 
+TEST_F(Mechanisms, ATeleportTakesABoxButNotABodyThatOnlyBearsTheTagOfOne) {
+    Place(R"(
+        in-a: {extends: teleport, position: [10, 0], ObjectTeleport: {m_publicKey: a}}
+        out-a: {extends: teleport, position: [30, 0], ObjectTeleport: {m_privateKey: a}}
+        in-b: {extends: teleport, position: [50, 0], ObjectTeleport: {m_publicKey: b}}
+        out-b: {extends: teleport, position: [70, 0], ObjectTeleport: {m_privateKey: b}}
+        crate: {extends: box, position: [10, 0]}
+        lookalike: {tag: object-box, layer: box, position: [50, 0.5], RigidBody: {}, CircleCollider: {radius: 0.4}})");
+    RunFor(1);
+    EXPECT_GT(Named("crate").Position().x, 25);
+    EXPECT_NEAR(Named("lookalike").Position().x, 50, 1);
+}
+
 TEST_F(Mechanisms, OnlyTheHeroEndsAWaveAtAPortAndOnlyOnce) {
     Place(R"(
         in: {extends: port, position: [9, 0], ObjectTransferPort: {m_publicKey: two}}

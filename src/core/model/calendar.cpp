@@ -1,5 +1,6 @@
 #include "core/model/calendar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/clock.h"
@@ -10,6 +11,7 @@ namespace {
 using namespace std::chrono;
 
 constexpr double kSecondsPerDay = 86400;
+constexpr double kFarSeconds = 1e11;  // Some 3,000 years from 1970: an instant further off would not fit.
 
 std::int64_t Ticks(Clock::Instant instant) {
     using Tick = duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
@@ -31,8 +33,13 @@ std::int64_t LocalTicks() {
 }
 
 bool IsToday(double unixSeconds) {
-    const double offset = duration<double>(Clock::Get().UtcOffset()).count();
-    const auto localDay = [offset](double moment) { return std::floor((moment + offset) / kSecondsPerDay); };
+    // Each moment with its own offset: one side of a change of summer time may be an hour off the other.
+    const auto localDay = [](double moment) {
+        const Clock::Instant instant(
+            round<milliseconds>(duration<double>(std::clamp(moment, -kFarSeconds, kFarSeconds))));
+        const double offset = duration<double>(Clock::Get().UtcOffsetAt(instant)).count();
+        return std::floor((moment + offset) / kSecondsPerDay);
+    };
     return localDay(unixSeconds) == localDay(UnixSeconds());
 }
 

@@ -14,9 +14,10 @@ public:
     virtual ~Clock() = default;
 
     virtual Instant UtcNow() const = 0;
-    /// Local time minus universal time.
-    virtual std::chrono::seconds UtcOffset() const = 0;
+    /// Local time minus universal time at that moment: summer time changes it.
+    virtual std::chrono::seconds UtcOffsetAt(Instant at) const = 0;
 
+    std::chrono::seconds UtcOffset() const { return UtcOffsetAt(UtcNow()); }
     Instant LocalNow() const { return UtcNow() + UtcOffset(); }
 };
 

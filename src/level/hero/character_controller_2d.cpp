@@ -69,8 +69,7 @@ void CharacterController2D::CheckGround() {
         if (!m_forceGrouned && !m_pushed) FreezeX();
         m_collider->SetMaterial(m_friction1);
     }
-    // The step after a take-off still finds the ground within reach, which is no landing.
-    if (!wasGrounded && !m_lockJump) groundEvent.Raise();
+    if (!wasGrounded) groundEvent.Raise();
 }
 
 std::optional<CastHit> CharacterController2D::CastDown(float distance) const {

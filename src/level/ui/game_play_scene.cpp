@@ -1,8 +1,10 @@
 #include "level/ui/game_play_scene.h"
 
+#include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "core/remote_config.h"
+#include "core/sound_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -191,6 +193,7 @@ Routine GamePlayScene::IGunCountdown() {
 }
 
 void GamePlayScene::BtnKeepTryWeaponOnClick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     AdsManager::Instance->ShowVideoReward({this, &GamePlayScene::KeepTryWeapon});
 }
 

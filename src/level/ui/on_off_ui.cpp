@@ -1,5 +1,6 @@
 #include "level/ui/on_off_ui.h"
 
+#include "core/model/stored.h"
 #include "engine/base/settings.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
@@ -17,14 +18,14 @@ void OnOffUI::Describe(Schema<OnOffUI>& schema) {
 }
 
 void OnOffUI::OnStart() {
-    m_canvasGroup->alpha = Settings::Get().GetInt(kShownKey, 1) != 0 ? 1 : 0;
+    m_canvasGroup->alpha = stored::Read(kShownKey, true) ? 1 : 0;
 }
 
 void OnOffUI::OnUpdate() {
     if (!Input::WentDown(Key::F2)) return;
     const bool shown = m_canvasGroup->alpha == 0;
     m_canvasGroup->alpha = shown ? 1 : 0;
-    Settings::Get().SetInt(kShownKey, shown ? 1 : 0);
+    stored::Write(kShownKey, shown);
     Settings::Get().Flush();
 }
 

@@ -51,6 +51,9 @@ public:
     static void Describe(Schema<ObjectDoorKey>& schema);
 
 private:
+    /// It hears its key from its start on.
+    void OnCreate() override {}
+    void OnStart() override { ListenForKey(); }
     void OnTriggerStay(Collider& other) override;
     void OnSignal(bool state) override;
     Routine WaitingOpen();

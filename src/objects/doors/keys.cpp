@@ -13,8 +13,8 @@
 namespace stone {
 namespace {
 
-void Pulse(Object& key) {
-    tween::Scale(key, key.LocalScale() + Vec2{0.15, 0.15}, 0.2f).Linear().Loops(Tween::kForever, Loop::Yoyo);
+void Pulse(Object& key, Vec2 baseScale) {
+    tween::Scale(key, baseScale + Vec2{0.15, 0.15}, 0.2f).Linear().Loops(Tween::kForever, Loop::Yoyo);
 }
 
 }  // namespace
@@ -24,10 +24,13 @@ void ObjectKey::Describe(Schema<ObjectKey>& schema) {
     schema.Field("m_effect", &ObjectKey::m_effect).Required();
 }
 
-void ObjectKey::OnStart() {
+void ObjectKey::OnCreate() {
     m_baseScale = Owner().LocalScale();
+}
+
+void ObjectKey::OnStart() {
     Listen(GameController::keyActiveEvent, &ObjectKey::OnActive);
-    Pulse(Owner());
+    Pulse(Owner(), m_baseScale);
 }
 
 void ObjectKey::OnTriggerEnter(Collider& other) {
@@ -63,13 +66,17 @@ void ObjectKeySpecial::Describe(Schema<ObjectKeySpecial>& schema) {
     schema.Handler("OnBodyTriggerEnter", &ObjectKeySpecial::OnBodyTriggerEnter);
 }
 
+void ObjectKeySpecial::OnCreate() {
+    m_baseScale = Owner().LocalScale();
+}
+
 void ObjectKeySpecial::OnStart() {
-    Pulse(Owner());
+    Pulse(Owner(), m_baseScale);
 }
 
 void ObjectKeySpecial::OnBodyTriggerEnter(Collider& other) {
     const Player* player = other.Get<Player>();
-    if (!player || Owner().IsDoomed()) return;
+    if (!player || !other.HasTag(GameConstant::TAG_PLAYER) || Owner().IsDoomed()) return;
     SoundManager::PlaySound("collect-item");
     GameController::UpdateKeyTreasure(1, Position(), player->direction());
     Destroy(this);

@@ -14,6 +14,7 @@ public:
     static void Describe(Schema<ObjectKey>& schema);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
     void OnActive(const std::string& key, Vec2 position);
@@ -31,8 +32,11 @@ public:
     static void Describe(Schema<ObjectKeySpecial>& schema);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnBodyTriggerEnter(Collider& other);
+
+    Vec2 m_baseScale;
 };
 
 }  // namespace stone

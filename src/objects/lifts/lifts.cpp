@@ -123,10 +123,7 @@ void ObjectRotatePivot::Apply() {
 }
 
 void ObjectRotatePivot::StartRotate() const {
-    // An endless swing has to slow down at both its ends.
-    tween::LocalRotate(m_rotatePivot, m_angle, m_moveSpeed)
-        .Ease(Ease::InOutSine)
-        .Loops(m_isLoop ? Tween::kForever : 0, Loop::Yoyo);
+    tween::LocalRotate(m_rotatePivot, m_angle, m_moveSpeed).Loops(m_isLoop ? Tween::kForever : 0, Loop::Yoyo);
 }
 
 }  // namespace stone

@@ -44,7 +44,7 @@ void ObjectAds::ShowCoinEffect() {
     text.SetActive(true);
     text.Owner().SetParent(Owner().Parent());
     text.Owner().SetLocalRotation(0);
-    FloatAway(text, {0, Position().y + kTextRise - text.Position().y});
+    FloatUpTo(text, Position().y + kTextRise);
 }
 
 }  // namespace stone

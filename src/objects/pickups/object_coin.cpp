@@ -15,7 +15,7 @@ namespace stone {
 namespace {
 
 constexpr float kPullShare = 0.2f;  // Of the way that is left
-constexpr Vec2 kTextRise{0, 1.5f};
+constexpr float kTextRise = 1.5f;   // Above the coin's origin
 
 bool Collects(const Collider& other) {
     if (!other.HasTag(GameConstant::TAG_PET)) return other.HasTag(GameConstant::TAG_PLAYER);
@@ -64,7 +64,7 @@ void ObjectCoin::DoTrigger() {
     m_text->Owner().SetParent(Owner().Parent());
     m_text->Owner().SetLocalRotation(0);
     m_text->SetActive(true);
-    FloatAway(*m_text, kTextRise);
+    FloatUpTo(*m_text, Position().y + kTextRise);
 
     GameController::UpdateCoin(1);
     Destroy(this);

@@ -6,12 +6,14 @@
 #include "core/game_constant.h"
 #include "core/main_model.h"
 #include "core/sound_manager.h"
+#include "enemies/walkers/object_monster_follow.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/schema.h"
 #include "level/game_controller.h"
-#include "objects/signals/switches.h"
+#include "level/hero/player.h"
+#include "objects/rides/object_box.h"
 #include "services/tracking_manager.h"
 
 namespace stone {
@@ -25,6 +27,13 @@ bool Holds(const std::vector<Ref<Object>>& list, const Object& object) {
 
 void Drop(std::vector<Ref<Object>>& list, const Object& object) {
     std::erase_if(list, [&object](const Ref<Object>& each) { return !each || each == &object; });
+}
+
+/// The hero, a box or a roller, each known by its tag and its component.
+bool Travels(const Collider& collider) {
+    if (collider.HasTag(GameConstant::TAG_PLAYER)) return collider.Get<Player>() != nullptr;
+    if (collider.HasTag(GameConstant::TAG_OBJECT_BOX)) return collider.Get<ObjectBox>() != nullptr;
+    return collider.HasTag(GameConstant::TAG_MONSTER_MOVE_GROUND) && collider.Get<ObjectMonsterFollow>() != nullptr;
 }
 
 }  // namespace
@@ -51,7 +60,7 @@ void Portal::RemoveIgnore(const Object& object) {
 
 void Portal::OnTriggerEnter(Collider& other) {
     const auto* body = other.Get<RigidBody>();
-    if (!body || !IsLoad(other) || !Takes(other.Owner())) return;
+    if (!body || !Travels(other) || !Takes(other.Owner())) return;
     m_ignoreObj.emplace_back(other.Owner());
     bool received = false;
     m_trigger.Raise({this, other.Owner(), body->Velocity()}, received);

@@ -77,7 +77,6 @@ void ObjectGroundCar::OnFloorTriggerExit(Collider& other) {
     if (!hero) return;
     m_player = nullptr;
     m_playerEnter = false;
-    Halt();
     hero->controller().ActiveLockX(true);
     hero->controller().ForceGrounded(false);
     Alight(*hero, Owner());

@@ -11,7 +11,7 @@ void SignalListener::Describe(Schema<SignalListener>& schema) {
     schema.Field("m_key", &SignalListener::m_key);
 }
 
-void SignalListener::OnCreate() {
+void SignalListener::ListenForKey() {
     Listen(GameController::triggerEvent, [this](const std::string& key, bool state) {
         if (key == m_key) OnSignal(state);
     });

@@ -15,9 +15,10 @@ public:
 protected:
     static constexpr float kHearing = 10;
 
-    void OnCreate() override;
+    void OnCreate() override { ListenForKey(); }
     /// Only for signals of its own key.
     virtual void OnSignal(bool state) = 0;
+    void ListenForKey();
 
     /// Starts the looping sound of its motor, unless that is running.
     void StartSound(std::string_view clipName, Vec2 position);

@@ -35,7 +35,7 @@ void ObjectMace::OnAuthor() {
 void ObjectMace::OnStart() {
     m_range = Owner().Require<BoxCollider>().Size().x;
     m_startPos = m_body->Position();
-    m_spine->Play("idle", kLoop);
+    After(0, [this] { m_spine->Play("idle", kLoop); });
     const auto ground = Physics::Raycast(m_startPos, -m_body->Up(), kUnlimited, m_layer);
     if (!ground) return log::Warning("The mace {} has no ground below it, and stays at rest", Owner().Path());
     m_endPos = ground->point;

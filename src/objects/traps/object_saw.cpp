@@ -1,8 +1,11 @@
 #include "objects/traps/object_saw.h"
 
+#include "core/game_constant.h"
 #include "engine/animation/tween.h"
+#include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/schema.h"
+#include "level/game_controller.h"
 
 namespace stone {
 
@@ -26,6 +29,12 @@ void ObjectSaw::OnStart() {
     tween::Path(m_saw, m_path, m_moveTime, PathShape::Straight, m_isLoop ? PathEnd::Closed : PathEnd::Open)
         .Linear()
         .Loops(Tween::kForever, m_isLoop ? Loop::Restart : Loop::Yoyo);
+}
+
+void ObjectSawChild::OnTriggerEnter(Collider& other) {
+    const Object* holder = other.Owner().Parent();
+    if (holder && holder->HasTag(GameConstant::TAG_PLAYER)) return GameController::UpdateHealth(-Damage());
+    TrapPart::OnTriggerEnter(other);
 }
 
 }  // namespace stone

@@ -27,6 +27,10 @@ private:
     Ref<LineRenderer> m_line;  ///< Shows the player where the blade will go.
 };
 
-class ObjectSawChild : public TrapPart {};
+/// The blade. Besides the hero's body, it cuts a collider on any child of the hero.
+class ObjectSawChild : public TrapPart {
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
 
 }  // namespace stone

@@ -20,7 +20,11 @@ void TrapPart::OnAuthor() {
 }
 
 void TrapPart::OnTriggerEnter(Collider& other) {
-    HurtOnTouch(other, Owner().GetInParents<Trap>()->GetDamage());
+    HurtOnTouch(other, Damage());
+}
+
+int TrapPart::Damage() const {
+    return Owner().GetInParents<Trap>()->GetDamage();
 }
 
 }  // namespace stone

@@ -20,9 +20,12 @@ private:
 
 /// A trigger that hurts once an entry, with the damage of the nearest trap at or above it.
 class TrapPart : public Component {
+protected:
+    void OnTriggerEnter(Collider& other) override;
+    int Damage() const;
+
 private:
     void OnAuthor() override;
-    void OnTriggerEnter(Collider& other) override;
 };
 
 /// A spiked column.
