@@ -67,7 +67,6 @@ void ObjectMonsterPathReborn::SetSkin(int skinId) {
 }
 
 void ObjectMonsterPathReborn::OnUpdate() {
-    if (IsBelowLevel(Position())) Perish();
     if (isDead() || m_isReborn) return;
     const int motion = DirectionOfMotion();
     const int direction = m_player ? DirectionTo(m_player->Position()) : motion;

@@ -178,6 +178,22 @@ TEST_F(Monsters, AWaveIsClearedOnlyWithRebornCopiesAndAlsoByThoseWhoKillThemselv
     EXPECT_TRUE(cleared);
 }
 
+TEST_F(Monsters, AWaveIsClearedOfThoseWhoFallBelowTheLevel) {
+    MainModel::modePlaying = ModeType::Challenge;
+    for (const char* name : {"walker", "bomber", "roller", "spitter", "raider", "slime"}) {
+        // Beyond the end of the floor, with nothing under it.
+        Play(kFlatGround, fmt::format(R"(
+            wave:
+              WaveChallenge: {{m_isEndWave: true, m_keyDoorHome: done}}
+              children:
+                foe: {{extends: {}, position: [64, 1]}})",
+                                      name));
+        bool cleared = false;
+        GameController::triggerEvent.Add(m_stage.Get(), [&] { cleared = true; });
+        EXPECT_TRUE(RunUntil([&] { return cleared; }, 5)) << name;
+    }
+}
+
 TEST_F(Monsters, NothingIsRebornOrScatteredWhenTheLevelIsLeft) {
     Play(kFlatGround,
          "a: {extends: walker-mother, position: [30, 0]}\nb: {extends: walker-hoarder, position: [40, 0]}");
