@@ -152,6 +152,25 @@ TEST_F(Monsters, ABurrIsKnockedOutByOneShotAndRemovedEvenWhenItMissesTheGround) 
     }
 }
 
+TEST_F(Monsters, ASlimesCopyKeepsItsOwnFollowSpeedAfterAHit) {
+    Meet(R"(extends: slime, position: [30, 0], ObjectMonsterPathReborn: {
+        m_slimeRebornCount: 1, m_speedFollowPlayer: 1, m_path: [[30, 0], [34, 0]],
+        m_slimeData: {slimePowerRatio: 0.55, followPlayer: true, rangeFollow: 40, speed: 4, speedFollow: 8, pathCount: 2}})");
+    Named<ObjectBase>("foe").Hurt(999, false, 0);
+    RunFor(1.5f);
+    auto copies = World::Get().FindAll<ObjectBase>();
+    std::erase_if(copies, &ObjectBase::isDead);
+    ASSERT_EQ(copies.size(), 1u);
+    const Ref<ObjectBase> copy = copies.front();
+
+    // Its parent was slower, and a hit must not give it its parent's speed.
+    copy->Hurt(1, false, 0);
+    RunFor(0.4f);
+    const float x = copy->Position().x;
+    RunFor(0.5f);
+    EXPECT_LT(copy->Position().x, x - 1.5f);
+}
+
 TEST_F(Monsters, AWaveIsClearedOnlyWithRebornCopiesAndAlsoByThoseWhoKillThemselves) {
     MainModel::modePlaying = ModeType::Challenge;
     Play(kFlatGround, R"(
