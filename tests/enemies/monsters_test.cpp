@@ -142,6 +142,24 @@ TEST_F(Monsters, ASpiderUnderFireKeepsItsCycle) {
     EXPECT_GE(drops, 3);
 }
 
+TEST_F(Monsters, ADripperHitAsItAttacksGoesOnAlongItsPath) {
+    Meet("extends: dripper, position: [20, 4], ObjectMonsterFireAuto: {m_path: [[20, 4], [30, 4]]}");
+    Object& glow = Named("foe/glow");
+    ASSERT_TRUE(RunUntil([&] { return glow.IsActiveSelf(); }));
+    ASSERT_TRUE(RunUntil([&] { return !glow.IsActiveSelf(); }));
+    // A reaction begins just before the next attack, and a hit during the attack cuts it short.
+    RunFor(1.1f);
+    Named<ObjectBase>("foe").Hurt(1, false, 0);
+    ASSERT_TRUE(RunUntil([&] { return glow.IsActiveSelf(); }, 0.2f));
+    Named<ObjectBase>("foe").Hurt(1, false, 0);
+    ASSERT_TRUE(RunUntil([&] { return !glow.IsActiveSelf(); }));
+
+    RunFor(0.2f);
+    const float x = Named("foe").Position().x;
+    RunFor(0.5f);
+    EXPECT_GT(std::abs(Named("foe").Position().x - x), 0.5f);
+}
+
 TEST_F(Monsters, ABurrIsKnockedOutByOneShotAndRemovedEvenWhenItMissesTheGround) {
     for (const std::string floor : {"########################################", "#######"}) {
         Play({"   H", floor}, "foe: {extends: burr, position: [9, 0.9]}");
