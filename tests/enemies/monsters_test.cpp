@@ -142,6 +142,18 @@ TEST_F(Monsters, ASpiderUnderFireKeepsItsCycle) {
     EXPECT_GE(drops, 3);
 }
 
+TEST_F(Monsters, ABomberThatSightsTheHeroAgainWhileItWaitsAfterAChargeChargesAgain) {
+    Meet("extends: bomber, position: [14, 0]");
+    const Ref<Object> bomber = Named("foe");
+    ASSERT_TRUE(RunUntil([&] { return bomber->Position().x < 9; }));
+    Teleport({40, 0});
+    ASSERT_TRUE(RunUntil([&] { return bomber->Position().x < 6; }));
+    RunFor(0.1f);
+    // Behind it, in sight but out of its reach.
+    Teleport({bomber->Position().x + 4, 0});
+    EXPECT_TRUE(RunUntil([&] { return !bomber; }, 3));
+}
+
 TEST_F(Monsters, ADripperHitAsItAttacksGoesOnAlongItsPath) {
     Meet("extends: dripper, position: [20, 4], ObjectMonsterFireAuto: {m_path: [[20, 4], [30, 4]]}");
     Object& glow = Named("foe/glow");
