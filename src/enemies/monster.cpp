@@ -21,6 +21,11 @@ void Monster::OnCreate() {
     if (m_baseScale == Vec2{}) m_baseScale = Owner().LocalScale();
 }
 
+void Monster::OnLateUpdate() {
+    ObjectBase::OnLateUpdate();
+    if (IsBelowLevel(Position())) Perish();
+}
+
 void Monster::OnBodyTriggerEnter(Collider& other) {
     if (Notices(other)) HurtHero(m_healthReduce);
 }

@@ -17,6 +17,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// One that has fallen below the level perishes, so that no wave waits for it.
+    void OnLateUpdate() override;
 
     /// Contact damage, once for each entry of the hero.
     virtual void OnBodyTriggerEnter(Collider& other);

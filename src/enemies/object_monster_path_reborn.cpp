@@ -67,12 +67,12 @@ void ObjectMonsterPathReborn::SetSkin(int skinId) {
 }
 
 void ObjectMonsterPathReborn::OnUpdate() {
-    if (IsBelowLevel(Position())) Perish();
-    if (isDead() || m_isReborn) return;
+    if (isDead() || m_isReborn || IsHalted()) return;
     const int motion = DirectionOfMotion();
     const int direction = m_player ? DirectionTo(m_player->Position()) : motion;
-    if (!IsHalted()) Turn(direction);
-    m_rigidbody->SetVelocityX(m_player && !IsHalted() ? static_cast<float>(direction) * m_speedFollowPlayer / 2 : 0);
+    Turn(direction);
+    // Only a chase drives its body. Otherwise physics has its way: a hit lets it slide on, and a blast pushes it.
+    if (m_player) m_rigidbody->SetVelocityX(static_cast<float>(direction) * m_speedFollowPlayer / 2);
 }
 
 void ObjectMonsterPathReborn::DOSlowSpeed() {

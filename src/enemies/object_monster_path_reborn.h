@@ -45,6 +45,7 @@ private:
     void OnAuthor() override { AdjustRange(); }
     void OnStart() override;
     void OnUpdate() override;
+    // A hit halts it and leaves its follow speed alone, so that a copy keeps the speed that it was given.
     void DOSlowSpeed() override;
     void DoResumeSpeed() override { SetPathPace(1); }
     void Dead() override;

@@ -3,6 +3,7 @@
 #include "enemies/projectiles/object_monster_fire_bullet.h"
 #include "engine/animation/figure.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/effectors.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
@@ -23,6 +24,9 @@ void ObjectMonsterStatic::OnTriggerEnter(Collider& other) {
 void ObjectMonsterStatic::Dead() {
     ObjectBase::Dead();
     PlayDeathCry(Position());
+    // It is removed at the end of the frame; until then it neither repels nor stings.
+    if (auto* effector = Get<PointEffector>()) effector->SetEnabled(false);
+    if (auto* collider = Get<Collider>()) collider->SetEnabled(false);
     ShowEffect(m_effectDead, *this, CenterPosition());
     PayCoins();
     Destroy(this);

@@ -154,6 +154,36 @@ TEST_F(Monsters, ASpiderUnderFireKeepsItsCycle) {
     EXPECT_GE(drops, 3);
 }
 
+TEST_F(Monsters, ABomberThatSightsTheHeroAgainWhileItWaitsAfterAChargeChargesAgain) {
+    Meet("extends: bomber, position: [14, 0]");
+    const Ref<Object> bomber = Named("foe");
+    ASSERT_TRUE(RunUntil([&] { return bomber->Position().x < 9; }));
+    Teleport({40, 0});
+    ASSERT_TRUE(RunUntil([&] { return bomber->Position().x < 6; }));
+    RunFor(0.1f);
+    // Behind it, in sight but out of its reach.
+    Teleport({bomber->Position().x + 4, 0});
+    EXPECT_TRUE(RunUntil([&] { return !bomber; }, 3));
+}
+
+TEST_F(Monsters, ADripperHitAsItAttacksGoesOnAlongItsPath) {
+    Meet("extends: dripper, position: [20, 4], ObjectMonsterFireAuto: {m_path: [[20, 4], [30, 4]]}");
+    Object& glow = Named("foe/glow");
+    ASSERT_TRUE(RunUntil([&] { return glow.IsActiveSelf(); }));
+    ASSERT_TRUE(RunUntil([&] { return !glow.IsActiveSelf(); }));
+    // A reaction begins just before the next attack, and a hit during the attack cuts it short.
+    RunFor(1.1f);
+    Named<ObjectBase>("foe").Hurt(1, false, 0);
+    ASSERT_TRUE(RunUntil([&] { return glow.IsActiveSelf(); }, 0.2f));
+    Named<ObjectBase>("foe").Hurt(1, false, 0);
+    ASSERT_TRUE(RunUntil([&] { return !glow.IsActiveSelf(); }));
+
+    RunFor(0.2f);
+    const float x = Named("foe").Position().x;
+    RunFor(0.5f);
+    EXPECT_GT(std::abs(Named("foe").Position().x - x), 0.5f);
+}
+
 TEST_F(Monsters, ABurrIsKnockedOutByOneShotAndRemovedEvenWhenItMissesTheGround) {
     for (const std::string floor : {"########################################", "#######"}) {
         Play({"   H", floor}, "foe: {extends: burr, position: [9, 0.9]}");
@@ -162,6 +192,25 @@ TEST_F(Monsters, ABurrIsKnockedOutByOneShotAndRemovedEvenWhenItMissesTheGround) 
         EXPECT_TRUE(RunUntil([&] { return !burr; }, 5));
         EXPECT_EQ(CoinsPaid(), 0);
     }
+}
+
+TEST_F(Monsters, ASlimesCopyKeepsItsOwnFollowSpeedAfterAHit) {
+    Meet(R"(extends: slime, position: [30, 0], ObjectMonsterPathReborn: {
+        m_slimeRebornCount: 1, m_speedFollowPlayer: 1, m_path: [[30, 0], [34, 0]],
+        m_slimeData: {slimePowerRatio: 0.55, followPlayer: true, rangeFollow: 40, speed: 4, speedFollow: 8, pathCount: 2}})");
+    Named<ObjectBase>("foe").Hurt(999, false, 0);
+    RunFor(1.5f);
+    auto copies = World::Get().FindAll<ObjectBase>();
+    std::erase_if(copies, &ObjectBase::isDead);
+    ASSERT_EQ(copies.size(), 1u);
+    const Ref<ObjectBase> copy = copies.front();
+
+    // Its parent was slower, and a hit must not give it its parent's speed.
+    copy->Hurt(1, false, 0);
+    RunFor(0.4f);
+    const float x = copy->Position().x;
+    RunFor(0.5f);
+    EXPECT_LT(copy->Position().x, x - 1.5f);
 }
 
 TEST_F(Monsters, AWaveIsClearedOnlyWithRebornCopiesAndAlsoByThoseWhoKillThemselves) {
@@ -188,6 +237,22 @@ TEST_F(Monsters, AWaveIsClearedOnlyWithRebornCopiesAndAlsoByThoseWhoKillThemselv
         copy->Hurt(999, false, 0);
     }
     EXPECT_TRUE(cleared);
+}
+
+TEST_F(Monsters, AWaveIsClearedOfThoseWhoFallBelowTheLevel) {
+    MainModel::modePlaying = ModeType::Challenge;
+    for (const char* name : {"walker", "bomber", "roller", "spitter", "raider", "slime"}) {
+        // Beyond the end of the floor, with nothing under it.
+        Play(kFlatGround, fmt::format(R"(
+            wave:
+              WaveChallenge: {{m_isEndWave: true, m_keyDoorHome: done}}
+              children:
+                foe: {{extends: {}, position: [64, 1]}})",
+                                      name));
+        bool cleared = false;
+        GameController::triggerEvent.Add(m_stage.Get(), [&] { cleared = true; });
+        EXPECT_TRUE(RunUntil([&] { return cleared; }, 5)) << name;
+    }
 }
 
 TEST_F(Monsters, NothingIsRebornOrScatteredWhenTheLevelIsLeft) {

@@ -42,9 +42,8 @@ void ObjectMonsterFireInRange::OnBodyTriggerEnter(Collider& other) {
 }
 
 void ObjectMonsterFireInRange::OnVisionTriggerEnter(Collider& other) {
-    // One that grows in beside the hero gets no second entry, so this one counts as well.
-    Spawn();
-    if (!Notices(other)) return;
+    // Before its start, a sighting only starts it.
+    if (Spawn() || !Notices(other)) return;
     m_player = other.Owner();
     SetPathPace(0);
     if (!m_attackTimer.IsRunning()) m_attackTimer = Start(IAttack());

@@ -109,7 +109,7 @@ void ObjectMonsterFly2::Follow(Player& player) {
 Routine ObjectMonsterFly2::IHome(Ref<Player> player) {
     while (player && !player->isDead()) {
         const Vec2 target = player->Position() + kHeroChest;
-        if (std::abs(target.x - Position().x) > 0.1f) Turn(DirectionTo(target));
+        Turn(target.x < Position().x ? -1 : 1);
         if (!IsHalted()) Owner().SetPosition(MoveTowards(Position(), target, m_speedFollowPlayer * Time::Delta()));
         co_await NextFrame();
     }

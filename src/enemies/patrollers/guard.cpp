@@ -43,7 +43,6 @@ void Guard::OnStart() {
 }
 
 void Guard::OnUpdate() {
-    if (IsBelowLevel(Position())) Perish();
     if (m_state == State::Idle && !m_recovering && CanPatrol()) Patrol();
 }
 

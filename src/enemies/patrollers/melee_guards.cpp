@@ -20,7 +20,7 @@ void MeleeGuard::OnVisionTriggerStay(Collider& other) {
 }
 
 void MeleeGuard::OnVisionTriggerExit(Collider& other) {
-    if (Notices(other) && !m_inAttackRange) Idle();
+    if (Notices(other)) Idle();
 }
 
 void MeleeGuard::OnAttackTriggerEnter(Collider& other) {

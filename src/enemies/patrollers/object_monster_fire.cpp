@@ -55,7 +55,9 @@ void ObjectMonsterFire::OnVisionTriggerEnter(Collider& other) {
     if (!Notices(other)) return;
     m_player = other.Owner();
     m_active = true;
-    if (!m_scheduleShoot.IsRunning()) m_scheduleShoot = Start(IShoot());
+    // Each sighting takes aim afresh, also over an attack under way.
+    EndAttack();
+    Restart(m_scheduleShoot, IShoot());
 }
 
 void ObjectMonsterFire::OnVisionTriggerExit(Collider& other) {
@@ -76,11 +78,16 @@ Routine ObjectMonsterFire::IShoot() {
         m_lockHurt = m_attacking = true;
         if (m_player) Face(DirectionTo(m_player->Position()));
         co_await spine->Play("attack_1").OnEvent("attack", this, &ObjectMonsterFire::Shoot);
-        // A hit during the attack has cut any reaction short without ending it.
-        m_attacking = m_hurting = false;
-        DoResumeSpeed();
+        EndAttack();
     }
     Idle(false);
+}
+
+void ObjectMonsterFire::EndAttack() {
+    if (!std::exchange(m_attacking, false)) return;
+    // A hit during the attack has cut any reaction short without ending it.
+    m_hurting = false;
+    DoResumeSpeed();
 }
 
 void ObjectMonsterFire::Shoot() const {

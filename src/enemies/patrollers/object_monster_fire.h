@@ -22,6 +22,7 @@ private:
     void OnVisionTriggerEnter(Collider& other);
     void OnVisionTriggerExit(Collider& other);
     Routine IShoot();
+    void EndAttack();
     void Shoot() const;
 
     int m_damage = 20;

@@ -35,7 +35,7 @@ void ObjectMonsterMoveFlat::OnStep() {
         if (m_follow) {
             m_canFire = m_stop = true;
             m_tweenFollow.Kill();
-            Start(IEndCharge());
+            Restart(m_endCharge, IEndCharge());
         } else {
             TurnAround();
         }
@@ -48,17 +48,22 @@ void ObjectMonsterMoveFlat::OnBodyTriggerEnter(Collider& other) {
 }
 
 void ObjectMonsterMoveFlat::OnVisionTriggerEnter(Collider& other) {
-    if (Answers(other) && !std::exchange(m_follow, true)) Charge(other.Position());
+    if (!Answers(other)) return;
+    // Also in the wait at the end of a charge.
+    if (!m_tweenFollow.IsAlive()) Charge(other.Position());
+    m_follow = true;
 }
 
 void ObjectMonsterMoveFlat::Charge(Vec2 target) {
+    // The new charge has an end of its own.
+    m_endCharge.Stop();
     spine->Play("run", kLoop);
     InitDirection(DirectionTo(target));
     m_rigidbody->SetVelocityX(0);
     const auto moveTo = [this](float x) { m_rigidbody->MovePosition({x, m_rigidbody->Position().y}); };
     m_tweenFollow = tween::Value(*this, Position().x, target.x, Distance(Position(), target) / m_runSpeed, moveTo)
                         .Linear()
-                        .OnComplete(this, [this] { Start(IEndCharge()); });
+                        .OnComplete(this, [this] { Restart(m_endCharge, IEndCharge()); });
 }
 
 Routine ObjectMonsterMoveFlat::IEndCharge() {

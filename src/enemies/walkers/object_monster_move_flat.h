@@ -40,6 +40,7 @@ private:
     bool m_canFire = false;  ///< It will explode at the end of its wait.
     bool m_stop = false;     ///< A wall or a ledge has stopped it for good.
     Tween m_tweenFollow;
+    RoutineHandle m_endCharge;  ///< The wait after a charge, and its decision
 };
 
 }  // namespace stone
