@@ -7,6 +7,7 @@
 #include "core/effects/hurt_flash_effect.h"
 #include "core/effects/particle_color_effect.h"
 #include "core/effects/safe_area_helper.h"
+#include "core/effects/tall_screen_fill.h"
 #include "core/game_asset_manager.h"
 #include "core/game_components.h"
 #include "core/game_scene_manager.h"
@@ -24,7 +25,7 @@ namespace stone {
 void RegisterCoreComponents(Registry& registry) {
     registry.Add<AnimationHandler, StateMachineHandler, Trigger2DHelper, SafeAreaHelper, AnimationText>();
     registry.Add<HurtFlashEffect, ParticleColorEffect, EffectColorParticle, EffectDead, EffectJump, EffectExplosion>();
-    registry.Add<BackgroundParallax>();
+    registry.Add<BackgroundParallax, TallScreenFill>();
     registry.Add<LoadingScene, Loader, SaveWarning, GameSceneManager, SceneTransition>();
     registry.Add<ConfigLoader, MapConfig, RemoteConfig, GameAssetManager, SoundManager, AudioHelper>();
 }

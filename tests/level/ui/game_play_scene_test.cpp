@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/main_controller.h"
+#include "engine/animation/figure.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "level/hero/player.h"
 #include "level/level_config.h"
 #include "level/ui/display_test.h"
@@ -98,6 +100,21 @@ TEST_F(CampaignDisplay, TheAutoFireHintShowsOnItsLevelsUntilTheSwitchIsUsed) {
     Play("wait 0.3\nshot hint.png\ntap auto-fire");
     EXPECT_FALSE(Shown("auto-fire-hint"));
     EXPECT_FALSE(hintsOn(6));
+}
+
+// The first level with the hint is a boss fight on a flat floor, and the hero holds out at the end below the switch.
+TEST_F(CampaignDisplay, TheAutoFireHintKeepsBelowTheFloorThatTheHeroFightsOn) {
+    Play("level 3\nuntil shown boost/close\ntap boost/close\nwait 1");
+    ASSERT_TRUE(Shown("auto-fire-hint"));
+    for (const Vec2 screen : {Vec2{800, 600}, Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{2732, 2048}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        m_session.Machine().screenSize = screen;
+        Play("wait 0.1");
+        const Rect hero = Player::Find()->Owner().GetInChildren<Figure>()->Bounds();
+        EXPECT_LT(At<RectTransform>("auto-fire-hint/bubble").SceneBounds().max.y, hero.min.y);
+        // The hand's finger is on the switch, which stands a little above the floor.
+        EXPECT_LT(At<Image>("auto-fire-hint/hand/hand").Bounds().max.y, hero.Center().y);
+    }
 }
 
 TEST_F(CampaignDisplay, F2HidesTheControlsUntilPressedAgainInThisLevelOrALaterOneAlsoWhenPaused) {

@@ -1,0 +1,118 @@
+#include <functional>
+
+#include "core/remote_config.h"
+#include "engine/animation/figure.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "support/home_test.h"
+
+namespace stone {
+namespace {
+
+/// 16:9 first, then two densities of 4:3, a long phone and a tablet.
+constexpr Vec2 kScreens[] = {{1920, 1080}, {800, 600}, {1024, 768}, {2400, 1080}, {2732, 2048}};
+/// The least that the home screen's own buttons keep between themselves and the screen's edge, in canvas units.
+constexpr float kMargin = 12;
+
+class HomeLayout : public HomeTest {
+protected:
+    void ForEachScreen(const std::function<void()>& check) {
+        for (const Vec2 screen : kScreens) {
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+            m_session.Machine().screenSize = screen;
+            Play("wait 0.1");
+            check();
+        }
+    }
+
+    /// The screen less a margin in canvas units, in the scene's units as the bounds are.
+    Rect Screen(float margin) const {
+        const Object& canvas = *m_session.Find("Main/canvas");
+        const Rect area = canvas.Require<RectTransform>().SceneBounds();
+        const Vec2 inset = canvas.Scale() * margin;
+        return {area.min + inset, area.max - inset};
+    }
+    Rect Box(std::string_view path) const { return m_session.Find(path)->Require<RectTransform>().SceneBounds(); }
+    /// What an animated picture covers over a second, in which its clip plays once.
+    Rect Sweep(std::string_view path) {
+        const Image& image = m_session.Find(path)->Require<Image>();
+        Rect swept = image.Bounds();
+        for (int frame = 0; frame < 60; ++frame) {
+            m_session.Frame();
+            swept = swept.Including(image.Bounds().min).Including(image.Bounds().max);
+        }
+        return swept;
+    }
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return outer.Contains(inner.min) && outer.Contains(inner.max);
+    }
+};
+
+TEST_F(HomeLayout, TheRoomFillsATallScreenAsItFillsAWideOneAndKeepsItsFurnitureOnIt) {
+    GoHome();
+    float wide = 0;
+    ForEachScreen([this, &wide] {
+        const Rect screen = Screen(0);
+        const float feet = m_session.Find("room/hero")->Require<Figure>().Bounds().min.y;
+        // The share of the screen's height that lies bare under the hero.
+        const float floor = (feet - screen.min.y) / screen.Size().y;
+        if (m_session.Machine().screenSize == Vec2{1920, 1080}) wide = floor;
+        EXPECT_LT(floor, wide + 0.04f);
+        for (const char* place : {"places/deco-left", "places/deco-right", "places/bed", "places/paint"}) {
+            EXPECT_TRUE(Inside(Box(place), screen)) << place;
+        }
+    });
+}
+
+TEST_F(HomeLayout, TheHandsThatPointAtButtonsStayOnScreen) {
+    GoHome();
+    RemoteConfig::levelShowChallenge = 2;
+    ComeBackFrom(2, true, 20);
+    Play("until shown button-x2-reward/hand");
+    ASSERT_TRUE(m_session.IsShown("button-challenge/hand"));
+    ForEachScreen([this] {
+        for (const char* hand : {"button-challenge/hand/hand", "button-x2-reward/hand/hand"}) {
+            EXPECT_TRUE(Inside(Sweep(hand), Screen(kMargin))) << hand;
+        }
+    });
+}
+
+TEST_F(HomeLayout, TheRoomEditorKeepsItsControlsOffTheEdges) {
+    GoHome();
+    Play("tap button-theme\nwait 1.5");
+    ForEachScreen([this] {
+        for (const char* control : {"editor/slots", "editor/choices", "editor/button-exit", "button-select"}) {
+            EXPECT_TRUE(Inside(Box(control), Screen(kMargin))) << control;
+        }
+    });
+}
+
+TEST_F(HomeLayout, TheWinsRibbonAndCoinsLeaveTheHerosHeadInSight) {
+    GoHome();
+    ComeBackFrom(7, true, 20);
+    Play("until shown reward-effects/notices/coins");
+    ForEachScreen([this] {
+        const Rect hero = m_session.Find("room/hero")->Require<Figure>().Bounds();
+        const Rect head{{hero.min.x, hero.max.y - hero.Size().y / 3}, hero.max};
+        EXPECT_FALSE(Box("complete/ribbon").Overlaps(head));
+        EXPECT_FALSE(Box("notices/coins").Overlaps(head));
+    });
+}
+
+TEST_F(HomeLayout, ARescueSkinsLevelIsWrittenUnderItsFace) {
+    GoHome();
+    Play("tap button-skin\nwait 1\ntap toggles/rescue\nwait 1");
+    ForEachScreen([this] {
+        int labelled = 0;
+        for (Object* cell : m_session.Find("tab-rescue/list/items")->Children()) {
+            if (!cell->Child("text-unlock").IsActive()) continue;
+            ++labelled;
+            const Rect face = cell->Child<Image>("avatar").Bounds();
+            EXPECT_FALSE(cell->Child<RectTransform>("text-unlock").SceneBounds().Overlaps(face)) << cell->Name();
+        }
+        EXPECT_GT(labelled, 0);
+    });
+}
+
+}  // namespace
+}  // namespace stone
