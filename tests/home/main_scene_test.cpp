@@ -60,6 +60,15 @@ TEST_F(Home, PlayOpensALevelForASaveFarPastTheList) {
     EXPECT_THAT(LevelConfig::instance->levels, testing::Contains(MainModel::mapLevelName));
 }
 
+TEST_F(Home, CoinsThatABonusShotMultipliedAreKeptWhenTheRainIsLeftAtOnce) {
+    GoHome();
+    MainModel::levelBonusCoinRatio = 2;
+    ComeBackFrom(2, true, 20);
+    MainModel::UpdateTotalCoin(-50);  // The level paid for its own half of the 100 coins.
+    Play("until shown text-nothanks\ntap text-nothanks\nuntil scene Level");
+    EXPECT_EQ(StoredInt("user-coin"), 100);
+}
+
 TEST_F(Home, ThePopupsOfALevelAreRequestedInOrder) {
     Play("set key-quantity 3");
     GoHome();
