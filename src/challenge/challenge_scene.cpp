@@ -7,7 +7,6 @@
 #include "core/animation/game_extension.h"
 #include "core/effects/animation_text.h"
 #include "core/game_constant.h"
-#include "core/game_utils.h"
 #include "core/main_model.h"
 #include "core/scene_transition.h"
 #include "engine/base/log.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "home/widgets/coin_counter.h"
 #include "level/game_controller.h"
 #include "level/ui/bars.h"
 #include "level/ui/key_displays.h"
@@ -59,7 +59,7 @@ void ChallengeScene::ListenToLevel() {
     Listen(GameController::updateTargetEvent, &ChallengeScene::OnTargetUpdate);
     Listen(GameController::reviveEvent, &ChallengeScene::OnShowRevive);
     Listen(GameController::activeBossEvent, &ChallengeScene::OnActiveBoss);
-    Listen(GameController::updateCoinEffectEvent, &ChallengeScene::OnUpdateCoinAnim);
+    Listen(GameController::updateCoinEffectEvent, [this](int coins) { m_textCoin->CountTo(coins); });
     Listen(GameController::pauseAllProcessEvent, &ChallengeScene::OnPauseAllProcess);
     Listen(GameController::quitEvent,
            [this](QuitGameReason reason) { SceneOut(reason, reason == QuitGameReason::Fail ? Vec2{} : kChestOffset); });
@@ -87,7 +87,7 @@ void ChallengeScene::ListenToLevel() {
 }
 
 void ChallengeScene::OnLevelStarted() {
-    m_currentCoins = MainModel::levelCoin;
+    m_textCoin->Show(MainModel::levelCoin);
     m_gun->Hide();
 }
 
@@ -95,7 +95,7 @@ void ChallengeScene::InitUI(int maxPoint) {
     MainModel::waveChallenge = 1;
     m_maxWave = maxPoint;
     m_boardCoin->SetActive(false);
-    m_textCoin->text = GameUtils::CoinToString(MainModel::totalCoin);
+    m_textCoin->ShowText(MainModel::totalCoin);
     UpdatePointProgress(m_maxWave);
     m_boostDamageBonus->SetActive(false);
     m_boostHealOnKill->SetActive(false);
@@ -210,16 +210,6 @@ Routine ChallengeScene::IWaitBonusReviveChallenge() {
     PanelGachaChallenge::rollWeapon = true;
     const auto& pool = GameConstant::BONUS_WEAPON_GACHA;
     ChallengeController::ActiveGacha(true, {pool.begin(), pool.end()}, BoosterType::Unknown, BoosterType::Unknown);
-}
-
-void ChallengeScene::OnUpdateCoinAnim(int coin) {
-    const auto show = [this](int value) {
-        m_currentCoins = value;
-        m_textCoin->text = GameUtils::CoinToString(value);
-    };
-    m_coinTween.Kill();
-    if (coin == m_currentCoins) return show(coin);
-    m_coinTween = tween::Count(*this, m_currentCoins, coin, 1, show);
 }
 
 void ChallengeScene::OnBoostDamageUp(bool active, float percent) {

@@ -9,6 +9,7 @@
 
 namespace stone {
 
+class CoinCounter;
 class Image;
 class Label;
 class ProgressBar;
@@ -42,7 +43,6 @@ private:
     void OnImmortalRevival();
     static Routine IImmortalCountdown();
     static Routine IWaitBonusReviveChallenge();
-    void OnUpdateCoinAnim(int coin);
 
     // Boosters and the lent weapon
     void OnBoostDamageUp(bool active, float percent);
@@ -53,15 +53,13 @@ private:
     Ref<ProgressBar> m_progressBar;
     Ref<RectTransform> m_rectNewWave;
     Ref<Object> m_boardCoin;
-    Ref<Label> m_textCoin;
+    Ref<CoinCounter> m_textCoin;
     Ref<Object> m_boostDamageBonus;
     Ref<Label> m_textDamageBonus;
     Ref<Object> m_boostHealOnKill;
     std::vector<Color> m_colorProcess;
 
     int m_maxWave = 0;
-    int m_currentCoins = 0;
-    Tween m_coinTween;
     RoutineHandle m_gunTimer;
     RoutineHandle m_immortality;
     std::optional<TimeWarp> m_standstill;

@@ -75,7 +75,8 @@ void PanelReviveChallenge::ReviveCoinOnclick() {
     PlayClick();
     const int price = m_currentReviveCoin * GameConstant::DEFAULT_REVIVE_COIN_CHALLENGE / GameConstant::COIN_RATIO;
     if (MainModel::levelCoin < price) {
-        Start(IBlinkCoin(0.5f));
+        // One blink at a time: two would fight over the colour.
+        if (!m_blink.IsRunning()) m_blink = Start(IBlinkCoin(0.5f));
         return;
     }
     StopCountDown();
@@ -90,7 +91,9 @@ Routine PanelReviveChallenge::IBlinkCoin(float duration) {
     constexpr Color kRed{1, 0, 0, 1};
     for (; duration > 0; duration -= 2 * kBlink) {
         co_await tween::Tint(*m_textCoin, kRed, kBlink).RealTime();
+        co_await RealSeconds(kBlink);
         co_await tween::Tint(*m_textCoin, kWhite, kBlink).RealTime();
+        co_await RealSeconds(kBlink);
     }
 }
 

@@ -32,6 +32,7 @@ private:
     Ref<Label> m_textCoin;
     Ref<Label> m_textOwned;  ///< What the run has earned so far, in coins.
     int m_currentReviveCoin = 1;
+    RoutineHandle m_blink;
 };
 
 }  // namespace stone

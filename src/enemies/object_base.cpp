@@ -16,9 +16,6 @@ namespace {
 
 constexpr float kImpactInterval = 0.1f;  // A volley of pellets makes one sound and one splash.
 constexpr float kBloodTime = 1;
-constexpr float kBarTime = 1.5f;
-constexpr float kTrailDelay = 0.3f;
-constexpr float kTrailTime = 0.2f;
 
 }  // namespace
 
@@ -43,14 +40,14 @@ void ObjectBase::OnCreate() {
     if (!m_baseSpineScale) InitSpineScale();
     m_currentHp = health;
     if (!healthProgress) return;
-    m_healthBlack = Bar().Child<SpriteRenderer>("hp-progress-white");
+    m_bar.Attach(*healthProgress, healthProgress->Owner().Parent()->Child<SpriteRenderer>("hp-progress-white"));
     UpdateHealthProgress(true);
 }
 
 void ObjectBase::OnLateUpdate() {
-    if (!healthProgress || !Bar().IsActiveSelf()) return;
+    if (!m_bar.IsAttached() || !m_bar.Bar().IsActiveSelf()) return;
     const Vec2 scale = Owner().LocalScale();
-    if (scale.x != 0 && scale.y != 0) Bar().SetLocalScale({1 / scale.x, 1 / scale.y});
+    if (scale.x != 0 && scale.y != 0) m_bar.Bar().SetLocalScale({1 / scale.x, 1 / scale.y});
 }
 
 void ObjectBase::InitSpineScale() {
@@ -71,7 +68,7 @@ void ObjectBase::Hurt(int damage, bool /*isCritical*/, float knockback) {
         Restart(*m_hurtTimer, IHurt());
     }
     if (healthProgress) {
-        Restart(m_hpTimer, IHideHp());
+        m_bar.ShowAfterHit(*this);
         UpdateHealthProgress(false);
     }
 }
@@ -103,32 +100,10 @@ void ObjectBase::ShowImpact() {
 }
 
 void ObjectBase::UpdateHealthProgress(bool init) {
-    const float oldWidth = healthProgress->Size().x;
-    const float width = remainHp() * MAX_WIDTH_PROGRESS;
-    healthProgress->SetWidth(width);
-    if (isDead()) Dead();
-
-    m_hpTweener.Kill();
-    const auto setTrail = [this](float value) { m_healthBlack->SetWidth(value); };
-    m_hpTweener =
-        tween::Value(*m_healthBlack, oldWidth, width, kTrailTime, setTrail).Delay(kTrailDelay).OnComplete(this, [this] {
-            if (!isDead()) return;
-            m_hpTimer.Stop();
-            Bar().SetActive(false);
-        });
+    m_bar.Redraw(*this, remainHp(), [this] { Dead(); });
 
     if (init || !spine) return;
     if (auto* flash = spine->Get<HurtFlashEffect>()) flash->Flash();
-}
-
-Routine ObjectBase::IHideHp() {
-    Bar().SetActive(true);
-    co_await Seconds(kBarTime);
-    Bar().SetActive(false);
-}
-
-Object& ObjectBase::Bar() const {
-    return *healthProgress->Owner().Parent();
 }
 
 }  // namespace stone

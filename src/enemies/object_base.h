@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/animation/tween.h"
+#include "enemies/floating_health_bar.h"
 #include "engine/scene/component.h"
 
 namespace stone {
@@ -17,7 +17,7 @@ class SpriteRenderer;
 class ObjectBase : public Component {
 public:
     /// The front bar's width at full health.
-    static constexpr float MAX_WIDTH_PROGRESS = 0.78125f;
+    static constexpr float MAX_WIDTH_PROGRESS = FloatingHealthBar::kFullWidth;
 
     static void Describe(Schema<ObjectBase>& schema);
 
@@ -62,7 +62,6 @@ protected:
 
     /// Redraws the bar, and calls `Dead` when no hit points are left.
     void UpdateHealthProgress(bool init);
-    Routine IHideHp();
 
     Ref<Object> m_effectBlood;
     bool m_lockHurt = false;   ///< A hit reaction ends at once.
@@ -70,17 +69,14 @@ protected:
     bool m_hurting = false;
     int m_currentHp = 0;
     std::optional<Vec2> m_baseSpineScale;
-    float m_knockback = 0;  ///< Of the last hit, after `antiKnockback`
-    RoutineHandle m_hpTimer;
+    float m_knockback = 0;                     ///< Of the last hit, after `antiKnockback`
     std::optional<RoutineHandle> m_hurtTimer;  ///< Empty until the first hit reaction.
     std::string m_lastAnim;                    ///< What the first reaction interrupted; each one returns to it.
 
 private:
-    Object& Bar() const;
     void ShowImpact();
 
-    Ref<SpriteRenderer> m_healthBlack;
-    Tween m_hpTweener;
+    FloatingHealthBar m_bar;
     float m_lastTimeSound = -kUnlimited;
 };
 

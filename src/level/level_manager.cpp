@@ -79,6 +79,8 @@ Routine LevelManager::StartLevelChallenge() {
 
     co_await IWaitForLevels();
     Object* map = GameAssetManager::api->GetLevelChallenge(MainModel::mapLevelChallengeName);
+    // The run is given up only when a second request finds nothing either.
+    if (!map) map = GameAssetManager::api->GetLevelChallenge(MainModel::mapLevelChallengeName);
     if (!map) co_return GameController::QuitLevel();
 
     Clone(*map, &Owner());

@@ -60,6 +60,15 @@ TEST_F(Home, PlayOpensALevelForASaveFarPastTheList) {
     EXPECT_THAT(LevelConfig::instance->levels, testing::Contains(MainModel::mapLevelName));
 }
 
+TEST_F(Home, CoinsThatABonusShotMultipliedAreKeptWhenTheRainIsLeftAtOnce) {
+    GoHome();
+    MainModel::levelBonusCoinRatio = 2;
+    ComeBackFrom(2, true, 20);
+    MainModel::UpdateTotalCoin(-50);  // The level paid for its own half of the 100 coins.
+    Play("until shown text-nothanks\ntap text-nothanks\nuntil scene Level");
+    EXPECT_EQ(StoredInt("user-coin"), 100);
+}
+
 TEST_F(Home, ThePopupsOfALevelAreRequestedInOrder) {
     Play("set key-quantity 3");
     GoHome();
@@ -164,6 +173,28 @@ TEST_F(Home, TheChestCountsOnWhileTheGameIsClosedAndStartsOverWhenClaimed) {
     MainController::ClaimChestReward(1);
     EXPECT_EQ(Text("button-chest/text"), "05:00");
     EXPECT_FALSE(IsShown("button-chest/noti"));
+}
+
+TEST_F(Home, TheCountdownsFollowTheCalendarWhileTheScreenStaysOpen) {
+    GoHome();
+    MainController::UpdateSpin(-1);
+    Play("clock 100\nwait 1.1");  // The chest started 6 s before the spin.
+    EXPECT_EQ(Text("button-chest/text"), "03:13");
+    EXPECT_EQ(Text("button-lucky-spin/text"), "11:58:19");
+
+    // The computer slept, and the chest is opened at once on waking.
+    Play("clock 300\ntap button-chest");
+    EXPECT_FALSE(IsShown("chest/time"));
+    EXPECT_EQ(Text("button-chest/text"), "CHEST");
+    Play("wait 3.5\nshot chest-after-sleep.png\ntap chest/button-claim\nwait 0.5");
+    EXPECT_EQ(Text("button-chest/text"), "05:00");
+
+    m_session.Machine().pauseEvent.Raise(true);
+    Play("clock 43200");
+    m_session.Machine().pauseEvent.Raise(false);
+    EXPECT_EQ(Text("button-lucky-spin/text"), "LUCKY");
+    EXPECT_EQ(MainModel::spinQuatity, 1);
+    EXPECT_EQ(Text("button-chest/text"), "CHEST");
 }
 
 TEST_F(Home, OneSpinCountdownRunsAndGrantsOneSpin) {

@@ -89,6 +89,18 @@ TEST_F(Store, NothingIsSoldOneCoinShortOrPaidTwiceOnADoubleTap) {
     }
 }
 
+TEST_F(Store, CoinsFlyingInCountOnFromTheLastCountAndNotFromATotalWrittenMeanwhile) {
+    Play("set user-coin 2000");
+    GoHome();
+    Open();
+    Play("tap tab-weapons/item-3\nwait 0.5\ntap tab-weapons/button-buy");
+    EXPECT_EQ(Text("store/coins/text"), "0");
+    MainController::UpdateFakeCoin(500);
+    EXPECT_EQ(Text("store/coins/text"), "2,000");
+    Play("wait 1.1");
+    EXPECT_EQ(Text("store/coins/text"), "500");
+}
+
 TEST_F(Store, ARewardWeaponIsNotSoldAndLeadsToTheCalendarOnce) {
     Play("set user-coin 9000");
     GoHome();

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/game_asset_manager.h"
-#include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "engine/animation/clip_player.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "home/widgets/click.h"
+#include "home/widgets/coin_counter.h"
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -113,7 +113,7 @@ void PopupLuckySpin::OnEnable() {
     }
     SetSpinning(false);
     OnUpdateSpin();
-    WriteCoins(MainModel::totalCoin);
+    m_textCoin->Show(MainModel::totalCoin);
     m_textHeart->text = std::to_string(MainModel::totalHeart);
     GameAssetManager::api->GetAvatar(MainModel::currentSkin(), m_avatar.Get(), true);
 }
@@ -132,20 +132,13 @@ void PopupLuckySpin::OnUpdateSpin() {
 }
 
 void PopupLuckySpin::OnUpdateCoin(int total) {
-    m_coinTween.Kill();
-    m_coinTween =
-        tween::Count(*this, m_currentCoins, total, 1, [this](int coins) { WriteCoins(coins); }).Delay(kCoinDelay);
+    m_textCoin->CountTo(total, kCoinDelay);
 }
 
 void PopupLuckySpin::OnUpdateHeart(int total) {
     m_heartTween.Kill();
     m_heartTween =
         tween::Timer(*this, kHeartDelay).OnComplete(this, [this, total] { m_textHeart->text = std::to_string(total); });
-}
-
-void PopupLuckySpin::WriteCoins(int coins) {
-    m_currentCoins = coins;
-    m_textCoin->text = GameUtils::CoinToString(coins);
 }
 
 void PopupLuckySpin::SpinOnclick() {

@@ -10,6 +10,7 @@ namespace stone {
 
 class Button;
 class ClipPlayer;
+class CoinCounter;
 class Image;
 class Label;
 class RectTransform;
@@ -34,7 +35,6 @@ private:
     void OnUpdateSpin();
     void OnUpdateCoin(int total);
     void OnUpdateHeart(int total);
-    void WriteCoins(int coins);
     void Spin();
     void SetSpinning(bool spinning);
     void SpinComplete();
@@ -56,7 +56,7 @@ private:
     Ref<Object> m_effectHitReward;
     Ref<ClipPlayer> m_coins;
     Ref<ClipPlayer> m_lives;
-    Ref<Label> m_textCoin;
+    Ref<CoinCounter> m_textCoin;
     Ref<Label> m_textHeart;
     Ref<Image> m_avatar;
     Ref<Object> m_buttonBack;
@@ -65,8 +65,6 @@ private:
     bool m_buttonSpinActive = true;  ///< No spin button has been pressed in this showing.
     std::string m_reward;            ///< The slice last won
     Ref<Object> m_soundSpin;
-    int m_currentCoins = 0;
-    Tween m_coinTween;
     Tween m_heartTween;
 };
 

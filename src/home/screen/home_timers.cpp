@@ -1,13 +1,25 @@
 #include "home/screen/home_timers.h"
 
+#include <cmath>
+
 #include "core/main_controller.h"
 #include "core/main_model.h"
 #include "engine/animation/figure.h"
+#include "engine/base/application.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
 #include "home/widgets/countdown.h"
 
 namespace stone {
+
+namespace {
+
+/// Until the whole seconds shown go down by one; game time, so that the labels stand still with the screen.
+Wait UntilTheNextSecond(double remaining) {
+    return Seconds(static_cast<float>(remaining - std::ceil(remaining) + 1));
+}
+
+}  // namespace
 
 void HomeTimers::Describe(Schema<HomeTimers>& schema) {
     schema.Field("m_buttonChest", &HomeTimers::m_buttonChest).Required();
@@ -18,6 +30,18 @@ void HomeTimers::Describe(Schema<HomeTimers>& schema) {
 void HomeTimers::OnCreate() {
     Listen(MainController::claimChestEvent, &HomeTimers::OnClaimChest);
     Listen(MainController::updateSpinEvent, &HomeTimers::OnUpdateSpin);
+    // The calendar may have moved on while the screen stood still: the computer slept, or the game was away.
+    Listen(Application::Get().pauseEvent, [this](bool away) {
+        if (!away) CatchUp();
+    });
+    Listen(MainController::openPopupEvent, [this](PopupType type) {
+        if (type == PopupType::Chest) CatchUp();
+    });
+}
+
+void HomeTimers::CatchUp() {
+    if (m_chest.IsRunning()) StartChest();
+    if (m_spin.IsRunning()) Restart(m_spin, ISpinCountdown());
 }
 
 void HomeTimers::OnClaimChest() {
@@ -30,10 +54,10 @@ Routine HomeTimers::IChestCountdown() {
     const Countdown countdown = Countdown::Chest();
     countdown.Begin();
     Label& label = m_buttonChest->Child<Label>("text");
-    for (double remaining = countdown.Remaining(); remaining > 0; --remaining) {
+    for (double remaining = countdown.Remaining(); remaining > 0; remaining = countdown.Remaining()) {
         label.text = MinutesText(remaining);
         if (m_popupChestTextTime) m_popupChestTextTime->text = label.text;
-        co_await Seconds(1);
+        co_await UntilTheNextSecond(remaining);
     }
     label.text = "CHEST";
     ShowChestReady(true);
@@ -56,9 +80,9 @@ void HomeTimers::OnUpdateSpin() {
 Routine HomeTimers::ISpinCountdown() {
     const Countdown countdown = Countdown::LuckySpin();
     countdown.Begin();
-    for (double remaining = countdown.Remaining(); remaining > 0; --remaining) {
+    for (double remaining = countdown.Remaining(); remaining > 0; remaining = countdown.Remaining()) {
         if (MainModel::spinQuatity <= 0) WriteSpinLabels(HoursText(remaining));
-        co_await Seconds(1);
+        co_await UntilTheNextSecond(remaining);
     }
     MainController::UpdateSpin(1);
     countdown.Clear();

@@ -9,8 +9,8 @@ namespace stone {
 
 class Label;
 
-/// The home screen's countdowns to the free chest and to the next lucky spin. Each reads the clock once, and then
-/// counts scaled seconds.
+/// The home screen's countdowns to the free chest and to the next lucky spin. They step on with game time, so that they
+/// stand still with the screen, and read the calendar at every step.
 class HomeTimers : public Component {
 public:
     static void Describe(Schema<HomeTimers>& schema);
@@ -21,6 +21,8 @@ private:
     void OnCreate() override;
     void OnClaimChest();
     void OnUpdateSpin();
+    /// Shows at once what the calendar says now.
+    void CatchUp();
     void ShowChestReady(bool ready) const;
     void WriteSpinLabels(const std::string& text) const;
     Routine IChestCountdown();

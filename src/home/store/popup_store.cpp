@@ -1,6 +1,7 @@
 #include "home/store/popup_store.h"
 
 #include "core/main_controller.h"
+#include "core/main_model.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
@@ -34,6 +35,7 @@ void PopupStore::OnEnable() {
     Listen(MainController::updateCoinEvent, &PopupStore::OnUpdateCoin);
     // Adds nothing, but has every counter show the total.
     MainController::UpdateCoin(0);
+    m_textCoin->Show(MainModel::totalCoin);
     m_toggleStart->SetOn(true);
 }
 
@@ -42,8 +44,9 @@ void PopupStore::OnDisable() {
     Unlisten(MainController::updateCoinEvent);
 }
 
+// Coins that fly in count up from what the counter last counted, not from a total written meanwhile.
 void PopupStore::OnUpdateCoin(int coin) {
-    m_textCoin->Show(coin);
+    m_textCoin->ShowText(coin);
 }
 
 void PopupStore::OnUpdateCoinAnim(int coin) {

@@ -32,6 +32,7 @@ void WeaponShowcase::Describe(Schema<WeaponShowcase>& schema) {
     schema.Field("m_distance", &WeaponShowcase::m_distance).Positive();
     schema.Field("m_repeats", &WeaponShowcase::m_repeats);
     schema.Field("m_realTime", &WeaponShowcase::m_realTime);
+    schema.Field("m_harmless", &WeaponShowcase::m_harmless);
 }
 
 void WeaponShowcase::Shoot(int weapon) {
@@ -79,7 +80,7 @@ void WeaponShowcase::ExploEff(const WeaponInfo& weaponInfo, Vec2 place) {
                                           [](const auto& entry) { return entry->Owner().Name(); });
     if (effect == m_bulletEffects.end()) return;
     Object& impact = Spawn((*effect)->Owner(), place, weaponInfo.effectSize);
-    impact.Require<PlayerBulletExplosion>().Init(weaponInfo.explodeAoe, weaponInfo.damage, /*isEffect=*/true);
+    impact.Require<PlayerBulletExplosion>().Init(weaponInfo.explodeAoe, weaponInfo.damage, m_harmless);
     tween::Timer(impact, kImpactSeconds).RealTime(m_realTime).OnComplete(&impact, [&impact] { Destroy(impact); });
 }
 

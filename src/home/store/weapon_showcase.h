@@ -10,8 +10,8 @@ class Figure;
 class PlayerBulletExplosion;
 struct WeaponInfo;
 
-/// Lets a figure of the interface fire a weapon's real bullets, which hurt nothing. They leave from the figure's muzzle
-/// bone, so that every gun's length is allowed for.
+/// Lets a figure of the interface fire a weapon's real bullets. They leave from the figure's muzzle bone, so that every
+/// gun's length is allowed for.
 class WeaponShowcase : public Component {
 public:
     static void Describe(Schema<WeaponShowcase>& schema);
@@ -39,6 +39,8 @@ private:
     float m_distance = 4;  ///< Level units
     bool m_repeats = true;
     bool m_realTime = false;
+    /// Its impacts hurt nothing, as they must where it fires over a level.
+    bool m_harmless = false;
     RoutineHandle m_timerShoot;
 };
 

@@ -74,6 +74,7 @@ void ThemeUI::OnCreate() {
     Listen(MainController::editThemeEvent, &ThemeUI::OnShow);
     Listen(MainController::unlockThemeEvent, &ThemeUI::OnUnlock);
     m_container->SetActive(false);
+    MainController::ShowMainUI();
 }
 
 void ThemeUI::OnStart() {

@@ -15,8 +15,8 @@ void CoinCounter::Describe(Schema<CoinCounter>& schema) {
 
 void CoinCounter::OnCreate() {
     if (!m_followsWallet) return;
-    Listen(MainController::updateCoinEvent, &CoinCounter::CountTo);
-    Listen(MainController::updateCoinFakeEvent, &CoinCounter::CountTo);
+    Listen(MainController::updateCoinEvent, [this](int coins) { CountTo(coins); });
+    Listen(MainController::updateCoinFakeEvent, [this](int coins) { CountTo(coins); });
 }
 
 void CoinCounter::OnEnable() {
@@ -28,15 +28,19 @@ void CoinCounter::Show(int coins) {
     Write(coins);
 }
 
-void CoinCounter::CountTo(int coins) {
+void CoinCounter::CountTo(int coins, float delay) {
     Show(m_currentCoins);
     if (coins == m_currentCoins) return;
-    m_coinTween = tween::Count(*this, m_currentCoins, coins, 1, [this](int value) { Write(value); });
+    m_coinTween = tween::Count(*this, m_currentCoins, coins, 1, [this](int value) { Write(value); }).Delay(delay);
+}
+
+void CoinCounter::ShowText(int coins) const {
+    m_text->text = GameUtils::CoinToString(coins);
 }
 
 void CoinCounter::Write(int coins) {
     m_currentCoins = coins;
-    m_text->text = GameUtils::CoinToString(coins);
+    ShowText(coins);
 }
 
 }  // namespace stone

@@ -14,8 +14,10 @@ public:
 
     /// At once, in place of a count that is under way.
     void Show(int coins);
-    /// Over a second, from what is shown now.
-    void CountTo(int coins);
+    /// Over a second, from the last value that was shown or counted, once `delay` seconds have passed.
+    void CountTo(int coins, float delay = 0);
+    /// At once, over any count; the next count still starts from the last value shown or counted.
+    void ShowText(int coins) const;
 
 private:
     void OnCreate() override;

@@ -3,11 +3,13 @@
 #include "core/remote_config.h"
 #include "engine/base/application.h"
 #include "engine/scene/schema.h"
+#include "level/game_controller.h"
 
 namespace stone {
 
 void NetworkCheck::Describe(Schema<NetworkCheck>& schema) {
     schema.Field("m_popupNoInternet", &NetworkCheck::m_popupNoInternet).Required();
+    schema.Field("m_raisesNoInternet", &NetworkCheck::m_raisesNoInternet);
 }
 
 bool NetworkCheck::IsChecking() const {
@@ -17,6 +19,7 @@ bool NetworkCheck::IsChecking() const {
 void NetworkCheck::OnUpdate() {
     const bool offline = IsChecking() && !Application::Get().reachable;
     m_popupNoInternet->SetActive(offline);
+    if (m_raisesNoInternet && IsChecking()) GameController::ShowNoInternet(offline);
     if (offline) {
         m_standstill.emplace(0);
     } else {

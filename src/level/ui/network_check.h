@@ -22,6 +22,8 @@ private:
     void OnDisable() override { m_standstill.reset(); }
 
     Ref<Object> m_popupNoInternet;
+    /// Tells the level at every check whether the network is lost.
+    bool m_raisesNoInternet = false;
     bool m_readyToCheckInternet = false;
     std::optional<TimeWarp> m_standstill;
 };

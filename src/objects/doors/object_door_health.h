@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/tween.h"
+#include "enemies/floating_health_bar.h"
 #include "level/hero/obstacles.h"
 
 namespace stone {
@@ -16,10 +16,9 @@ public:
     void Broken(int damage) override;
 
 private:
-    void OnStart() override { UpdateHealthProgress(); }
+    void OnStart() override;
     void UpdateHealthProgress();
     void Dead();
-    Routine IHideHp();
 
     int _health = 100;
     Ref<SpriteRenderer> _healthProgress;  ///< Its parent is the bar.
@@ -28,8 +27,7 @@ private:
     Ref<Collider> _collider;
 
     int m_damageTaken = 0;
-    Tween _hpTweener;
-    RoutineHandle _hpTimer;
+    FloatingHealthBar m_bar;
 };
 
 }  // namespace stone
