@@ -104,7 +104,9 @@ void Boss::Halt() {
     StopAllRoutines();
     tween::Kill(this);
     tween::Kill(Owner());
-    for (BossAttack* attack : Owner().GetAllInChildren<BossAttack>(Search::All)) attack->Halt();
+    for (BossAttack* attack : Owner().GetAllInChildren<BossAttack>(Search::All)) {
+        isDead() ? attack->Freeze() : attack->Halt();
+    }
     effectStun->SetActive(false);
     spine->timeScale = 1;
     spine->Clear(kHurtTrack);
