@@ -58,7 +58,10 @@ void Boss::OnStart() {
 }
 
 void Boss::BeginIntro(Routine intro) {
-    if (m_stage != Stage::Asleep) Halt();
+    if (m_stage != Stage::Asleep) {
+        Halt();
+        effectStun->SetActive(false);
+    }
     m_stage = Stage::Intro;
     Start(std::move(intro));
 }
@@ -96,8 +99,18 @@ Routine Boss::IWaitFinish() {
     if (m_stage == Stage::Stopped) co_await EndOfFrame();
     while (MustLand()) co_await NextFrame();
     Halt();
+    if (m_stage == Stage::Stopped) {
+        OnStopped();
+    } else {
+        effectStun->SetActive(false);
+        Rest(animIdle);
+        Start(StartBoss());
+    }
+}
+
+void Boss::OnStopped() {
+    effectStun->SetActive(false);
     Rest(animIdle);
-    if (m_stage == Stage::Fighting) Start(StartBoss());
 }
 
 void Boss::Halt() {
@@ -107,7 +120,6 @@ void Boss::Halt() {
     for (BossAttack* attack : Owner().GetAllInChildren<BossAttack>(Search::All)) {
         isDead() ? attack->Freeze() : attack->Halt();
     }
-    effectStun->SetActive(false);
     spine->timeScale = 1;
     spine->Clear(kHurtTrack);
     m_hurting = false;
@@ -134,6 +146,7 @@ void Boss::Dead() {
     if (std::exchange(m_killed, true)) return;
     m_currentHp = 0;
     Halt();
+    effectStun->SetActive(false);
     SoundManager::PlaySound("boss_dead");
     SetTouchable(false);
     if (m_body) m_body->SetActive(false);

@@ -69,6 +69,8 @@ protected:
     /// Clears away what a cycle that was cut short has left: at a stop, a restart and the death. The routines and
     /// tweens of the boss have ended by then, and its `BossAttack`s are halted.
     virtual void OnHalt() {}
+    /// What a stopped boss goes on showing: by default it stands idle, and its stun effect goes.
+    virtual void OnStopped();
     /// While this holds, a stop or a restart waits.
     virtual bool MustLand() const { return false; }
     /// A hit has left the boss alive.

@@ -77,6 +77,8 @@ Routine Dragon::IFire(int facing) {
 }
 
 void Dragon::OnAnimationEvent() {
+    // A stopped dragon goes on with its breath, but breathes no fire.
+    if (isStop()) return;
     SoundManager::PlaySound("boss_dragon_roar");
     m_effectFire->SetActive(true);
 }

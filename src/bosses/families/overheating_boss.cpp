@@ -202,6 +202,8 @@ Routine OverheatingBoss::IVolley(std::string animation) {
 }
 
 void OverheatingBoss::OnFireEvent() {
+    // A stopped boss goes on with its volley, but shoots no more.
+    if (isStop()) return;
     SoundManager::PlaySound3D(m_audioLaser, kLaserHearingDistance, false, Position());
     m_laser->Play("fire");
     Start(IFireRay());
