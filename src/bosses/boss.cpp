@@ -58,12 +58,24 @@ void Boss::OnStart() {
 }
 
 void Boss::BeginIntro(Routine intro) {
+    // This intro takes the old one's place, so that one hands over nothing.
+    m_intro.Stop();
     if (m_stage != Stage::Asleep) {
         Halt();
         effectStun->SetActive(false);
     }
     m_stage = Stage::Intro;
-    Start(std::move(intro));
+    m_intro = Start(std::move(intro));
+}
+
+void Boss::RepeatIntro(Routine intro) {
+    if (!IsEngaged()) return BeginIntro(std::move(intro));
+    m_intro.Stop();
+    m_intro = Start(std::move(intro));
+}
+
+void Boss::EndIntro() {
+    if (m_stage == Stage::Intro) m_stage = Stage::Introduced;
 }
 
 Routine Boss::IAppear() {
@@ -114,6 +126,7 @@ void Boss::OnStopped() {
 }
 
 void Boss::Halt() {
+    const bool cutsIntro = m_intro.IsRunning();
     StopAllRoutines();
     tween::Kill(this);
     tween::Kill(Owner());
@@ -124,6 +137,7 @@ void Boss::Halt() {
     spine->Clear(kHurtTrack);
     m_hurting = false;
     OnHalt();
+    if (cutsIntro) OnIntroCut();
 }
 
 void Boss::Hurt(int damage, bool isCritical, float knockback) {
@@ -177,7 +191,6 @@ void Boss::Rest(std::string_view animation) {
 }
 
 void Boss::Flinch() {
-    if (m_stage == Stage::Intro) return;
     spine->Play("hit").OnComplete(this, [this] { spine->Play(m_restLoop, kLoop); });
 }
 

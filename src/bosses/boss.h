@@ -84,15 +84,20 @@ protected:
     virtual void OnKilled() = 0;
     /// The death has been shown, and the boss is about to be removed.
     virtual void OnDead() {}
+    /// A stop, a restart or the death has cut the intro short, which has to hand over as its end would have.
+    virtual void OnIntroCut() {}
 
     // The course of the fight
 
     Stage stage() const { return m_stage; }
     /// Ends whatever the boss is doing, and runs the mode's intro in its place.
     void BeginIntro(Routine intro);
+    /// Runs the intro once more over a fight that has begun, which goes on; otherwise as `BeginIntro`.
+    void RepeatIntro(Routine intro);
     /// Shows the figure and plays its entrance.
     Routine IAppear();
-    void EndIntro() { m_stage = Stage::Introduced; }
+    /// A fight that went on under the intro stays as it is.
+    void EndIntro();
     /// Starts the cycle of a boss that has been introduced and has none running; the result tells whether it did.
     bool BeginFight();
     void OnResetSavePoint(std::optional<Vec2> position);
@@ -146,6 +151,7 @@ private:
     Routine IDie();
 
     Stage m_stage = Stage::Asleep;
+    RoutineHandle m_intro;
     bool m_killed = false;
     std::string m_restLoop;
     RoutineHandle m_pendingHalt;

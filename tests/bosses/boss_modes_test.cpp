@@ -42,6 +42,29 @@ TEST_F(BossTest, ASignalThatIsOffIntroducesAChallengeBossWithoutAFight) {
     EXPECT_TRUE(RunTo("attack_3_1", 12));
 }
 
+TEST_F(BossTest, ASecondSignalRepeatsTheIntroOverAFightThatGoesOn) {
+    Fight("challenge-boss-1");
+    WoundTo(0.5f);
+    float fullest = 0;
+    GameController::updateBossHpEvent.Add(m_stage.Get(), [&](float remain) { fullest = std::max(fullest, remain); });
+    ASSERT_TRUE(RunTo("attack_3_1"));
+    Wake();
+    ASSERT_TRUE(RunTo(TheBoss().animWin, 2));
+    EXPECT_TRUE(RunTo("attack_3_1", 2.5f));
+    EXPECT_TRUE(RunUntil([this] { return m_announced == 2; }));
+    // The bar goes on telling the truth.
+    EXPECT_EQ(fullest, 0.5f);
+
+    // A stop cuts the fight short, and the intro too, which still gives the camera back.
+    Wake();
+    RunFor(1.5f);
+    const Ref<Object> rig = Named("boss/camera");
+    ASSERT_TRUE(rig->IsActive());
+    GameController::StopPlayer();
+    EXPECT_TRUE(RunUntil([this] { return m_announced == 3; }));
+    EXPECT_FALSE(rig->IsActive());
+}
+
 TEST_F(BossTest, AStoppedChallengeBossKeepsWhatItShowsButDoesNoHarm) {
     struct Row {
         std::string boss;
