@@ -28,7 +28,8 @@ void Dragon::Describe(Schema<Dragon>& schema) {
 
 void Dragon::OnHalt() {
     FlyingBoss::OnHalt();
-    m_effectFire->SetActive(false);
+    // A breath that death cuts short burns on with the dying dragon.
+    if (!isDead()) m_effectFire->SetActive(false);
     EndStunSound();
 }
 

@@ -66,10 +66,6 @@ void OverheatingBoss::OnUpdate() {
     m_lastPos = Position();
 }
 
-void OverheatingBoss::OnCollisionEnter(const Collision& collision) {
-    if (!isDead()) ShoveHero(collision);
-}
-
 void OverheatingBoss::OnBoomCollisionEnter(const Collision& collision) {
     Object& bomb = collision.own.Owner();
     if (!bomb.IsActive()) return;

@@ -19,7 +19,7 @@ private:
 
     void Init() override;
     void OnUpdate() override;
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionEnter(const Collision& collision) override { ShoveHero(collision); }
     void OnCollisionStay(const Collision& collision) override { SlideOffHero(collision); }
     void OnAnimStartEvent(const TrackEntry& entry, const std::string& name) override;
     void OnHit() override;
