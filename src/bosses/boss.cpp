@@ -58,9 +58,24 @@ void Boss::OnStart() {
 }
 
 void Boss::BeginIntro(Routine intro) {
-    if (m_stage != Stage::Asleep) Halt();
+    // This intro takes the old one's place, so that one hands over nothing.
+    m_intro.Stop();
+    if (m_stage != Stage::Asleep) {
+        Halt();
+        effectStun->SetActive(false);
+    }
     m_stage = Stage::Intro;
-    Start(std::move(intro));
+    m_intro = Start(std::move(intro));
+}
+
+void Boss::RepeatIntro(Routine intro) {
+    if (!IsEngaged()) return BeginIntro(std::move(intro));
+    m_intro.Stop();
+    m_intro = Start(std::move(intro));
+}
+
+void Boss::EndIntro() {
+    if (m_stage == Stage::Intro) m_stage = Stage::Introduced;
 }
 
 Routine Boss::IAppear() {
@@ -96,20 +111,33 @@ Routine Boss::IWaitFinish() {
     if (m_stage == Stage::Stopped) co_await EndOfFrame();
     while (MustLand()) co_await NextFrame();
     Halt();
+    if (m_stage == Stage::Stopped) {
+        OnStopped();
+    } else {
+        effectStun->SetActive(false);
+        Rest(animIdle);
+        Start(StartBoss());
+    }
+}
+
+void Boss::OnStopped() {
+    effectStun->SetActive(false);
     Rest(animIdle);
-    if (m_stage == Stage::Fighting) Start(StartBoss());
 }
 
 void Boss::Halt() {
+    const bool cutsIntro = m_intro.IsRunning();
     StopAllRoutines();
     tween::Kill(this);
     tween::Kill(Owner());
-    for (BossAttack* attack : Owner().GetAllInChildren<BossAttack>(Search::All)) attack->Halt();
-    effectStun->SetActive(false);
+    for (BossAttack* attack : Owner().GetAllInChildren<BossAttack>(Search::All)) {
+        isDead() ? attack->Freeze() : attack->Halt();
+    }
     spine->timeScale = 1;
     spine->Clear(kHurtTrack);
     m_hurting = false;
     OnHalt();
+    if (cutsIntro) OnIntroCut();
 }
 
 void Boss::Hurt(int damage, bool isCritical, float knockback) {
@@ -132,6 +160,7 @@ void Boss::Dead() {
     if (std::exchange(m_killed, true)) return;
     m_currentHp = 0;
     Halt();
+    effectStun->SetActive(false);
     SoundManager::PlaySound("boss_dead");
     SetTouchable(false);
     if (m_body) m_body->SetActive(false);
@@ -162,7 +191,6 @@ void Boss::Rest(std::string_view animation) {
 }
 
 void Boss::Flinch() {
-    if (m_stage == Stage::Intro) return;
     spine->Play("hit").OnComplete(this, [this] { spine->Play(m_restLoop, kLoop); });
 }
 

@@ -69,6 +69,8 @@ protected:
     /// Clears away what a cycle that was cut short has left: at a stop, a restart and the death. The routines and
     /// tweens of the boss have ended by then, and its `BossAttack`s are halted.
     virtual void OnHalt() {}
+    /// What a stopped boss goes on showing: by default it stands idle, and its stun effect goes.
+    virtual void OnStopped();
     /// While this holds, a stop or a restart waits.
     virtual bool MustLand() const { return false; }
     /// A hit has left the boss alive.
@@ -82,15 +84,20 @@ protected:
     virtual void OnKilled() = 0;
     /// The death has been shown, and the boss is about to be removed.
     virtual void OnDead() {}
+    /// A stop, a restart or the death has cut the intro short, which has to hand over as its end would have.
+    virtual void OnIntroCut() {}
 
     // The course of the fight
 
     Stage stage() const { return m_stage; }
     /// Ends whatever the boss is doing, and runs the mode's intro in its place.
     void BeginIntro(Routine intro);
+    /// Runs the intro once more over a fight that has begun, which goes on; otherwise as `BeginIntro`.
+    void RepeatIntro(Routine intro);
     /// Shows the figure and plays its entrance.
     Routine IAppear();
-    void EndIntro() { m_stage = Stage::Introduced; }
+    /// A fight that went on under the intro stays as it is.
+    void EndIntro();
     /// Starts the cycle of a boss that has been introduced and has none running; the result tells whether it did.
     bool BeginFight();
     void OnResetSavePoint(std::optional<Vec2> position);
@@ -144,6 +151,7 @@ private:
     Routine IDie();
 
     Stage m_stage = Stage::Asleep;
+    RoutineHandle m_intro;
     bool m_killed = false;
     std::string m_restLoop;
     RoutineHandle m_pendingHalt;

@@ -10,7 +10,8 @@
 namespace stone {
 
 /// Makes a family of `Boss` a member of a challenge wave. A keyed signal wakes it, and it stops whenever the hero is
-/// stopped, until the next revival. Only a cycle is stopped: an intro always runs to its end and gives the camera back.
+/// stopped, until the next revival. Only a cycle is stopped: an intro always gives the camera back. The signal, given
+/// again, runs the intro again over a fight that goes on.
 template <std::derived_from<Boss> Family>
 class ObjectBossChallenge : public Family {
 public:
@@ -37,7 +38,7 @@ private:
         if (key != keyActive || this->isDead() || !this->Owner().IsActive()) return;
         stateBoss = state;
         GameController::BeginBoss(this->Position());
-        this->BeginIntro(WaitBegin());
+        this->RepeatIntro(WaitBegin());
     }
 
     Routine WaitBegin() {
@@ -56,12 +57,13 @@ private:
         virtualCamera->SetActive(false);
     }
 
+    void OnIntroCut() override { HandOver(); }
+
     void OnReadyPlay() {
         if (stateBoss) this->BeginFight();
     }
 
     void OnKilled() override {
-        if (this->stage() == Boss::Stage::Intro) HandOver();
         this->ObjectBase::Dead();
         this->InitEffectDead();
         if (this->m_death.showsCoins) GameController::ActiveCoin(true);

@@ -14,11 +14,19 @@ INSTANTIATE_TEST_SUITE_P(DelayedHand, EveryBoss,
 
 class HandBossTest : public BossTest {
 protected:
-    std::optional<Vec2> Hand() const {
-        for (const Object* object : TheBoss().Owner().Parent()->Children()) {
-            if (object->Name().starts_with("hand")) return object->Position();
+    Object* HandObject() const {
+        for (Object* object : Level().Children()) {
+            if (object->Name().starts_with("hand")) return object;
         }
-        return std::nullopt;
+        return nullptr;
+    }
+    std::optional<Vec2> Hand() const {
+        const Object* hand = HandObject();
+        return hand ? std::optional(hand->Position()) : std::nullopt;
+    }
+    bool HandPlays(const std::string& animation) const {
+        Object* hand = HandObject();
+        return hand && hand->GetInChildren<Figure>()->Playing().Name() == animation;
     }
 };
 
@@ -80,7 +88,7 @@ TEST_F(HandBossTest, OnlyTheDelayedHandFlinchesInItsStunAndNeitherDoesInItsStrik
     }
 }
 
-TEST_F(HandBossTest, NoHandSurvivesARevivalOrItsBoss) {
+TEST_F(HandBossTest, ARevivalTakesTheRisingHandsAndTheKillingHitLeavesThemHarmlessWhereTheyAre) {
     for (const char* boss : {"boss-2", "challenge-boss-3"}) {
         SCOPED_TRACE(boss);
         Fight(boss);
@@ -89,10 +97,24 @@ TEST_F(HandBossTest, NoHandSurvivesARevivalOrItsBoss) {
         RunFor(0.05f);
         EXPECT_FALSE(Hand());
 
-        ASSERT_TRUE(RunUntil([this] { return Hand().has_value(); }, 10));
-        WoundTo(0);
+        // One that has begun to sink goes its own way.
+        ASSERT_TRUE(RunUntil([this] { return HandPlays("close"); }, 20));
+        GameController::checkPointEvent.Raise(HeroAt());
         RunFor(0.05f);
-        EXPECT_FALSE(Hand());
+        EXPECT_TRUE(HandPlays("close"));
+        EXPECT_TRUE(RunUntil([this] { return !Hand(); }, 2));
+
+        ASSERT_TRUE(RunUntil([this] { return Hand().has_value(); }, 10));
+        const Vec2 risen = *Hand();
+        WoundTo(0);
+        ASSERT_TRUE(RunUntil([this] { return !m_boss; }, 5));
+        RunFor(2);
+        ASSERT_TRUE(Hand());
+        EXPECT_TRUE(IsNear(*Hand(), risen, 0.01f));
+        m_lostHealth = 0;
+        Teleport(risen);
+        RunFor(0.5f);
+        EXPECT_EQ(m_lostHealth, 0);
     }
 }
 

@@ -45,5 +45,17 @@ TEST_F(BossTest, ThePunchersDustHurtsAtEveryLanding) {
     }
 }
 
+TEST_F(BossTest, AChallengePuncherStoppedInItsLeapLandsAndRunsUpButHoldsItsPunch) {
+    Fight("challenge-boss-4");
+    ASSERT_TRUE(RunTo("at2_jump2"));
+    GameController::StopPlayer();
+    Teleport({26.5f, 0});
+    ASSERT_TRUE(RunTo("run"));
+    RunFor(8);
+    EXPECT_EQ(Played("at_punch2"), 0);
+    EXPECT_NEAR(TheBoss().Position().x, 24.5f, 0.01f);
+    EXPECT_EQ(m_lostHealth, 0);
+}
+
 }  // namespace
 }  // namespace stone

@@ -9,6 +9,8 @@ class BossAttack : public Component {
 public:
     /// Leaves nothing harmful behind. The boss calls it whenever its cycle is cut short.
     virtual void Halt() = 0;
+    /// In place of `Halt` when the boss has died.
+    virtual void Freeze() { Halt(); }
 };
 
 }  // namespace stone

@@ -28,7 +28,8 @@ void Dragon::Describe(Schema<Dragon>& schema) {
 
 void Dragon::OnHalt() {
     FlyingBoss::OnHalt();
-    m_effectFire->SetActive(false);
+    // A breath that death cuts short burns on with the dying dragon.
+    if (!isDead()) m_effectFire->SetActive(false);
     EndStunSound();
 }
 
@@ -77,6 +78,8 @@ Routine Dragon::IFire(int facing) {
 }
 
 void Dragon::OnAnimationEvent() {
+    // A stopped dragon goes on with its breath, but breathes no fire.
+    if (isStop()) return;
     SoundManager::PlaySound("boss_dragon_roar");
     m_effectFire->SetActive(true);
 }

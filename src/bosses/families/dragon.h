@@ -22,6 +22,8 @@ protected:
     };
 
     void OnHalt() override;
+    /// A stopped dragon falls, and goes on with the animation that it had.
+    void OnStopped() override {}
 
     virtual Pace GetPace() const = 0;
     virtual void BeginStunSound() = 0;

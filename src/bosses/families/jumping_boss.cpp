@@ -36,7 +36,11 @@ Routine JumpingBoss::StartBoss() {
     Rest(animIdle);
     co_await Seconds(kOpeningTime);
     for (;;) {
-        for (int leap = 0; leap < kLeaps; ++leap) co_await WaitingJump();
+        for (int leap = 0; leap < kLeaps; ++leap) {
+            co_await WaitingJump();
+            // A stopped leap still lands, and leads nowhere.
+            if (isStop()) co_return;
+        }
         co_await StartStun();
     }
 }

@@ -16,6 +16,8 @@ private:
     void OnUpdate() override;
     void OnHit() override;
     void OnHalt() override { m_state = State::Idle; }
+    /// A stopped jumper holds the pose that it had, stunned or landed.
+    void OnStopped() override {}
     bool MustLand() const override { return isStop() && m_state == State::Jump; }
 
     Routine StartBoss() override;

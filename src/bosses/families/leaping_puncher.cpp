@@ -73,9 +73,15 @@ void LeapingPuncher::OnHit() {
     if (m_ignoreHit && m_state != State::Jump) Restart(m_flinch, IHurt());
 }
 
+void LeapingPuncher::OnDestroy() {
+    // A marker that a death in mid-leap has left goes with the boss, once its death has been shown.
+    Destroy(m_warning);
+}
+
 void LeapingPuncher::OnHalt() {
     m_state = State::Idle;
-    Destroy(m_warning);
+    m_closingIn = false;
+    if (!isDead()) Destroy(m_warning);
     ArmHand(false);
 }
 
@@ -87,6 +93,8 @@ Routine LeapingPuncher::StartBoss() {
     for (;;) {
         co_await WaitingJump();
         co_await RunToPlayer();
+        m_closingIn = false;
+        if (isStop()) co_return;
         co_await Punch();
         co_await StartStun();
     }
@@ -97,6 +105,7 @@ Routine LeapingPuncher::WaitingJump() {
     Rest(animIdle);
     co_await Seconds(kPauseBeforeLeap);
     m_state = State::Jump;
+    m_closingIn = true;
     PlayHere("boss_jump", kHearingDistance);
     co_await Jump();
 }

@@ -34,9 +34,10 @@ private:
     void Init() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override { OnBodyTriggerEnter(other); }
+    void OnDestroy() override;
     void OnHit() override;
     void OnHalt() override;
-    bool MustLand() const override { return isStop() && m_state == State::Jump; }
+    bool MustLand() const override { return isStop() && m_closingIn; }
 
     Routine StartBoss() override;
     Routine WaitingJump();
@@ -48,6 +49,8 @@ private:
     Ref<Object> m_trailRight;
     Ref<Object> m_objectWarning;
     State m_state = State::Idle;
+    /// From the take-off to the punch, a stretch that a stop does not cut short: only the punch is held back.
+    bool m_closingIn = false;
     float m_baseY = 0;
     RoutineHandle m_flinch;
 };

@@ -66,10 +66,6 @@ void OverheatingBoss::OnUpdate() {
     m_lastPos = Position();
 }
 
-void OverheatingBoss::OnCollisionEnter(const Collision& collision) {
-    if (!isDead()) ShoveHero(collision);
-}
-
 void OverheatingBoss::OnBoomCollisionEnter(const Collision& collision) {
     Object& bomb = collision.own.Owner();
     if (!bomb.IsActive()) return;
@@ -202,6 +198,8 @@ Routine OverheatingBoss::IVolley(std::string animation) {
 }
 
 void OverheatingBoss::OnFireEvent() {
+    // A stopped boss goes on with its volley, but shoots no more.
+    if (isStop()) return;
     SoundManager::PlaySound3D(m_audioLaser, kLaserHearingDistance, false, Position());
     m_laser->Play("fire");
     Start(IFireRay());

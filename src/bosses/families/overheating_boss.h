@@ -19,11 +19,13 @@ private:
 
     void Init() override;
     void OnUpdate() override;
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionEnter(const Collision& collision) override { ShoveHero(collision); }
     void OnCollisionStay(const Collision& collision) override { SlideOffHero(collision); }
     void OnAnimStartEvent(const TrackEntry& entry, const std::string& name) override;
     void OnHit() override;
     void OnHalt() override;
+    /// A stopped gunner falls, and goes on with the animation that it had.
+    void OnStopped() override {}
     /// A bomb's own collision: it bursts on whatever it meets first.
     void OnBoomCollisionEnter(const Collision& collision);
 

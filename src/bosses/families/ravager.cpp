@@ -54,6 +54,7 @@ void Ravager::OnCreate() {
 Routine Ravager::IHurt() {
     co_await Boss::IHurt();
     if (m_state == State::Stun && spine->Playing().Name() != ANIM_STUN) Rest(ANIM_STUN);
+    if (m_state == State::Idle) Rest(animIdle);
 }
 
 Routine Ravager::IIdle(float seconds) {

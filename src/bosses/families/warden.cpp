@@ -74,7 +74,9 @@ Routine Warden::IIdle(float seconds) {
 
 Routine Warden::IAttack() {
     m_state = State::Attack;
-    co_await spine->Play("attack_1").OnEvent("attack", this, [this] { m_waves->ShowTrail(); });
+    co_await spine->Play("attack_1").OnEvent("attack", this, [this] {
+        if (!isStop()) m_waves->ShowTrail();
+    });
 }
 
 Routine Warden::IRun() {
@@ -118,6 +120,8 @@ void Warden::EndTargeting() {
 }
 
 void Warden::OnShotEvent() {
+    // A stopped warden goes on with its shot, but fires no more.
+    if (isStop()) return;
     if (m_isTargeting) {
         EndTargeting();
         if (targetPos) FaceHero(kTurnMargin);

@@ -25,6 +25,8 @@ private:
     void OnUpdate() override;
     void OnCollisionEnter(const Collision& collision) override { ThrowHero(collision); }
     void OnHalt() override;
+    /// A stopped warden goes on with the animation that it had.
+    void OnStopped() override {}
 
     Routine StartBoss() override;
     Routine IIdle(float seconds);
