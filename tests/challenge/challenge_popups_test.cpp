@@ -1,5 +1,7 @@
 #include "challenge/challenge_controller.h"
 #include "core/config/config_loader.h"
+#include "core/scene_transition.h"
+#include "enemies/object_base.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "level/game_controller.h"
@@ -10,7 +12,10 @@
 namespace stone {
 namespace {
 
-/// Three waves, which the tests declare passed.
+/// What each wave passed pays while nothing harder than Easy has been won, as the challenge configuration has it.
+constexpr int kEasyWaveBonus = 50;
+
+/// Three waves, joined by ports on the hero's way to the right; their members stand beyond.
 constexpr const char* kArena = R"(
 templates:
   level-challenge-trial-0-easy:
@@ -18,12 +23,16 @@ templates:
     children:
       floor: {tag: ground, layer: ground, BoxCollider: {size: [200, 4], offset: [0, -2]}}
       hero: {extends: hero}
+      way-1: {extends: port, position: [6, 0], ObjectTransferPort: {m_publicKey: wave-2}}
+      arrival-2: {extends: port, position: [20, 0], ObjectTransferPort: {m_privateKey: wave-2}}
+      way-2: {extends: port, position: [26, 0], ObjectTransferPort: {m_publicKey: wave-3}}
+      arrival-3: {extends: port, position: [40, 0], ObjectTransferPort: {m_privateKey: wave-3}}
       first: {WaveChallenge: {m_wave: 1}, children: {a: {extends: test-member}}}
       second: {WaveChallenge: {m_wave: 2}, children: {b: {extends: test-member}}}
       last: {WaveChallenge: {m_wave: 3, m_isEndWave: true}, children: {c: {extends: test-member}}}
   level-challenge-trial-0-medium: {extends: level-challenge-trial-0-easy}
   test-member:
-    position: [60, 0]
+    position: [80, 0]
     ObjectBase: {health: 10, healthProgress: hp-progress, spine: body, m_effectBlood: $effect-blood}
     children: {body: {Figure: {figure: hero, skin: "1"}}, bar: {extends: health-bar}}
 )";
@@ -37,14 +46,16 @@ protected:
         Play("tap button-challenge\nwait 0.5");
     }
 
-    /// From the home screen and back to it, with 12 level coins.
-    void Run(int wavesPassed) {
-        OpenList();
+    /// From the home screen and back to it, with 12 level coins: the hero leaves waves through the ports, and then
+    /// either clears the last one and reaches home or is struck down.
+    void Run(int portsPassed, bool won) {
+        Play("launch");
         Assets::Get().Mount(packer::ParseYaml(kArena, "arena"));
-        Play("tap card-0/button-start\nuntil control");
+        Play("until scene Main\nwait 6\ntap button-challenge\nwait 0.5\ntap card-0/button-start\nuntil control");
         MainModel::levelCoin = 12;
-        MainModel::remainPoint -= wavesPassed;
-        if (wavesPassed == 3) {
+        for (int port = 0; port < portsPassed; ++port) PassPort();
+        if (won) {
+            m_session.Find("last/c")->Require<ObjectBase>().Hurt(10, false, 0);
             GameController::Finish({0, 0}, {1, 0});
         } else {
             GameController::UpdateHealth(-100);
@@ -53,13 +64,20 @@ protected:
         EXPECT_EQ(MainModel::totalCoin, 0);
     }
 
+    void PassPort() {
+        const int wave = MainModel::waveChallenge;
+        Play("press right");
+        m_session.Until(SceneTransition::IsPortMaskShown, "the hero to enter a port");
+        Play("release right");
+        m_session.Until([wave] { return MainModel::waveChallenge > wave; }, "the next wave");
+    }
+
     static const ChallengeConfigObject& Config() { return *ConfigLoader::instance->challenges; }
-    static int WaveBonus() { return Config().GetBonusCompleteWave(ChallengeType::Easy); }
     static int ChestCoins(int difficulty) { return Config().GetLeveLChallenge("0")->levelInfo[difficulty].coin; }
 };
 
 TEST_F(ChallengePopups, AWonRunPaysOnceAndMovesItsCardToMedium) {
-    Run(3);
+    Run(2, /*won=*/true);
     Play("wait 3\nshot result-won.png");
     DoubleTap("result-challenge/button-claim");
     Play("wait 4.5\nshot result-waves.png\nuntil shown button-next");
@@ -70,19 +88,19 @@ TEST_F(ChallengePopups, AWonRunPaysOnceAndMovesItsCardToMedium) {
     Play("tap select-level-challenge/close\nuntil shown button-play");
 
     OpenList();
-    EXPECT_EQ(MainModel::totalCoin, 60 + 3 * WaveBonus());
+    EXPECT_EQ(MainModel::totalCoin, 60 + 3 * kEasyWaveBonus);
     EXPECT_EQ(Text("card-0/difficulty"), "Medium");
 }
 
-TEST_F(ChallengePopups, ALostRunKeepsItsOfferThroughAFailedVideoAndCanBeReplayed) {
-    Run(2);
+TEST_F(ChallengePopups, ALostRunPaysForTheWavesLeftByPortsKeepsItsOfferThroughAFailedVideoAndCanBeReplayed) {
+    Run(2, /*won=*/false);
     m_session.Services().adverts.outcome = LocalAdverts::Outcome::ClosedEarly;
     Play("tap result-challenge/button-x2\nwait 5");
     EXPECT_EQ(MainModel::totalCoin, 0);
 
     m_session.Services().adverts.outcome = LocalAdverts::Outcome::Plays;
     Play("tap result-challenge/button-x2\nvideo\nuntil shown button-replay\nwait 1\nshot result-lost.png");
-    EXPECT_EQ(MainModel::totalCoin, 120 + 2 * WaveBonus());
+    EXPECT_EQ(MainModel::totalCoin, 120 + 2 * kEasyWaveBonus);
     EXPECT_FALSE(m_session.IsShown("button-next"));
     Play("tap button-replay\nuntil control");
     EXPECT_TRUE(MainModel::levelResult.has_value());
