@@ -159,6 +159,23 @@ TEST_F(ChallengeRun, RevivalsCostMoreEachTimeAndTheSecondBringsABonusDraw) {
     EXPECT_NE(MainModel::currentWeaponChallenge(), 1);
 }
 
+TEST_F(ChallengeRun, ARevivalShieldsTheHeroForThreeSecondsAndAVideoLeavesOneSpareLife) {
+    Die();
+    Play("tap button-revive\nvideo\nuntil control\nwait 1");
+    GameController::UpdateHealth(-30);
+    EXPECT_EQ(MainModel::health, 100) << "a hit in the shield";
+    Play("wait 2.5");
+    GameController::UpdateHealth(-30);
+    EXPECT_EQ(MainModel::health, 70) << "a hit after the shield";
+
+    Play("wait 2");  // The flinch from that hit is over.
+    GameController::UpdateHealth(-100);
+    m_session.Until([] { return MainModel::health == 100; }, "the spare life to revive the hero");
+    EXPECT_FALSE(m_session.IsShown("revive/button-revive"));
+    Play("until control");
+    Die();  // The spare life is spent: the offer comes back.
+}
+
 TEST_F(ChallengeRun, AnOfferThatLapsesFailsTheRun) {
     Die();
     Play("wait 9");
