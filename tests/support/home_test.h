@@ -27,20 +27,11 @@ protected:
     /// Launches, and waits until videos can be shown.
     void GoHome() { Play("launch\nuntil scene Main\nwait 6"); }
 
-    /// Opens the home screen anew, as the end of a level does. `level` is the one that was played.
-    void ComeBackFrom(int level, bool won, int levelCoins = 0) {
-        MainModel::SaveMapLevel(won ? level : level - 1);
-        MainModel::levelResult = LevelResult{};
-        MainModel::levelResult->isComplete = won;
-        MainModel::levelResult->mapLevel = MainModel::mapLevel;
-        MainModel::levelResult->realMapLevel = level;
-        MainModel::levelResult->oldCoin = MainModel::totalCoin;
-        MainModel::levelResult->coin = levelCoins;
-        if (MainModel::modePlaying == ModeType::Normal)
-            MainModel::UpdateTotalCoin(levelCoins * GameConstant::COIN_RATIO);
-        World::Get().ChangeScene("Main");
-        m_session.Wait(0.1f);
-    }
+    /// Plays `level` from the home screen to its end and comes back. A short room takes the level's place: the hero
+    /// runs through `levelCoins` coins to the home door, or else dies with no heart left and lets the offer of a
+    /// revival run out. In the challenge mode it is the next difficulty of challenge level 0, which ends at once as if
+    /// the hero had reached its home door, or by a death.
+    void ComeBackFrom(int level, bool won, int levelCoins = 0);
 
     /// The second touch lands on whatever is there by then.
     void DoubleTap(std::string_view path) {
