@@ -74,6 +74,24 @@ TEST_F(WeaponOffers, TheBonusShotPaysWhatItsLabelShows) {
     }
 }
 
+TEST_F(WeaponOffers, TheBonusShotAfterALevelIsPaidOnceOnTopOfItsCoins) {
+    GoHome();
+    RemoteConfig::unlockWeapons = {{2, 24}};  // Its offer holds the win back while the shot is taken.
+    ComeBackFrom(2, /*won=*/true, 8);
+    EXPECT_EQ(MainModel::totalCoin, 40);
+    MainController::OpenPopup(PopupType::BonusCoin);
+    Play(
+        "until shown unlock-skin/button-no-thanks\ntap unlock-skin/button-no-thanks\nuntil shown bonus-coin\nwait "
+        "0.3\ntap button-claim-free\nwait 0.9");
+    Play("tap button-claim-free\nwait 0.6");
+    const int shown = std::stoi(Text("bonus-coin/text-coin-value"));
+    EXPECT_GT(shown, 40);
+    Play("until hidden bonus-coin\nwait 8");
+    EXPECT_EQ(MainModel::totalCoin, shown);
+    EXPECT_EQ(StoredInt("user-coin"), shown);
+    EXPECT_EQ(Text("top-bar/coins/text"), std::to_string(shown));
+}
+
 TEST_F(WeaponOffers, AVideoThatDoesNotPayLeavesAWayOutOfTheBonusShot) {
     using enum LocalAdverts::Outcome;
     GoHome();

@@ -113,8 +113,10 @@ void HomeResult::PlayPendingWinEffect() {
     m_effects->PlayFirework();
     ShowDoubleReward(result.mapLevel);
     After(kWinSeconds, [this] { ReturnToMenu(); });
-    log::Info("check result.coin: {}", result.coin);
-    m_effects->RainCoins(result.coin);
+    // The bonus shot may have multiplied the level's coins since the result came in.
+    const int coins = MainModel::levelResult ? MainModel::levelResult->coin : result.coin;
+    log::Info("check result.coin: {}", coins);
+    m_effects->RainCoins(coins);
 }
 
 void HomeResult::ShowDoubleReward(int nextLevel) {
