@@ -86,9 +86,14 @@ void PlayCampaign(Session& session, std::ostream& out) {
     const auto count = static_cast<int>(LevelConfig::instance->levels.size());
     for (int level = 0; level <= count; ++level) {
         GoToNextLevel(session);
+        const int coinsBefore = MainModel::totalCoin;
         const LevelReport report = PilotLevel(session);
         out << report.ToJson() << std::endl;
         if (!report.won) throw Failure(fmt::format("{} was lost", report.name));
+        if (MainModel::totalCoin != coinsBefore + report.coinsTaken) {
+            throw Failure(fmt::format("{} took {} coins, and left {} saved where there were {}", report.name,
+                                      report.coinsTaken, MainModel::totalCoin, coinsBefore));
+        }
         if (report.level != level) throw Failure(fmt::format("level {} came in the place of {}", report.level, level));
     }
 }

@@ -11,6 +11,7 @@
 #include "level/game_controller.h"
 #include "level/hero/player.h"
 #include "playtest/pilot/buttons.h"
+#include "playtest/pilot/coin_tally.h"
 #include "playtest/pilot/navigator.h"
 
 namespace stone::playtest {
@@ -53,11 +54,13 @@ private:
         m_report.weapon = MainModel::currentWeapon();
 
         Navigator navigator(m_session, LoadRoute("level-" + m_report.name));
+        CoinTally tally;
         m_quit.reset();
         m_health = MainModel::health;
         const double began = m_session.Seconds() - m_report.seconds;
         try {
             while (!m_quit) {
+                tally.Watch();
                 Fly(navigator, *player);
                 m_report.seconds = m_session.Seconds() - began;
                 // The frame that ends a level may already have cleared the count for the next one.
@@ -67,6 +70,7 @@ private:
             m_session.Shot(m_report.name + "-failure.png");
             throw Failure(fmt::format("{}: {}", m_report.name, failure.what()));
         }
+        m_report.coinsTaken = tally.Coins();
         for (const auto& [name, action] : NamesOf(Action{})) m_session.Hold(action, false);
         m_session.Until([&player] { return !player; }, "the level to close");
     }

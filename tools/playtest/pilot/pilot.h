@@ -17,6 +17,8 @@ struct LevelReport {
     int damage = 0;
     int weapon = 0;
     int coins = 0;  ///< Level coins
+    /// What the pickups that the hero took in the last load of the level were worth, in coins, as seen taken.
+    int coinsTaken = 0;
 };
 
 /// Plays the level that is open, or about to open, until it is left: by the controls and buttons alone, along the route
