@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_input.h"
+#include "level/game_controller.h"
 #include "level/level_config.h"
 #include "support/home_test.h"
 
@@ -62,11 +63,12 @@ TEST_F(Home, PlayOpensALevelForASaveFarPastTheList) {
 
 TEST_F(Home, CoinsThatABonusShotMultipliedAreKeptWhenTheRainIsLeftAtOnce) {
     GoHome();
-    MainModel::levelBonusCoinRatio = 2;
     ComeBackFrom(2, true, 20);
-    MainModel::UpdateTotalCoin(-50);  // The level paid for its own half of the 100 coins.
+    // As a bonus shot leaves them: the level has paid for its 20 coins, and they are worth double.
+    MainModel::levelBonusCoinRatio = 2;
+    GameController::BonusCompleteLevelCoin(40);
     Play("until shown text-nothanks\ntap text-nothanks\nuntil scene Level");
-    EXPECT_EQ(StoredInt("user-coin"), 100);
+    EXPECT_EQ(StoredInt("user-coin"), 200);
 }
 
 TEST_F(Home, ThePopupsOfALevelAreRequestedInOrder) {
