@@ -81,6 +81,7 @@ int MainModel::GetPassedChallengeLevel(int level) {
 
 void MainModel::InitGameInfo() {
     playBegun = false;
+    goalReached = false;
     reviveNoSavePoint = false;
     levelCoin = 0;
     levelBonusCoinRatio = 1;

@@ -69,7 +69,8 @@ public:
     // The level being played
     static inline int mapLevel = 0;
     static inline std::string mapLevelName;
-    static inline bool playBegun = false;  ///< The player has been given control.
+    static inline bool playBegun = false;    ///< The player has been given control.
+    static inline bool goalReached = false;  ///< The hero is at the goal, and only the completion may end the level.
     static inline int health = 0;
     static inline int remainPoint = 0;  ///< Targets left
     static inline int levelCoin = 0;

@@ -75,7 +75,7 @@ void GameController::SwitchModePlaying(ModeType mode) {
 void GameController::UpdateHealth(int health) {
     if (MainModel::health <= 0 || MainModel::immortalRevivalChallenge) return;
     const Player* hero = Player::Find();
-    if (!hero || (health <= 0 && hero->immortal())) return;
+    if (!hero || (health <= 0 && (hero->immortal() || MainModel::goalReached))) return;
 
     MainModel::UpdateHealth(health);
     if (MainModel::health == 0) StopPlayer();
@@ -184,7 +184,12 @@ void GameController::PreviewCamera(const std::vector<Vec2>& pathForward, float t
     StopPlayer();
 }
 
+void GameController::ReachGoal() {
+    MainModel::goalReached = true;
+}
+
 void GameController::Finish(Vec2 startFinishPoint, Vec2 finishPoint) {
+    ReachGoal();
     finishEvent.Raise(startFinishPoint, finishPoint);
     StopPlayer();
 }

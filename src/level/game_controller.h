@@ -158,6 +158,9 @@ public:
     static inline Event<> rescueEvent;
     static inline Event<QuitGameReason> quitEvent;
 
+    /// The hero is at the goal and out of the player's hands: from here on nothing harms it, for the level is won,
+    /// and only its completion, which pays for it, may end it.
+    static void ReachGoal();
     /// Both endings are announced before the player is stopped.
     static void Finish(Vec2 startFinishPoint, Vec2 finishPoint);
     static void Rescue();

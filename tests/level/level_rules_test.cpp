@@ -86,10 +86,17 @@ TEST_F(LevelRules, TheHeroLandsWalksIntoTheGoalAndCompletesTheLevel) {
     Press(Key::Right);
     Tap(Key::Space);
     GameController::Finish({3, 0}, {3, 2});
+    GameController::UpdateHealth(-100);  // What catches it on its way down can no longer cost the won level.
     ASSERT_TRUE(RunUntil([this] { return m_quit.has_value(); }));
+    EXPECT_EQ(Health(), 100);
+    EXPECT_EQ(m_quit, QuitGameReason::NextLevel);
     EXPECT_TRUE(IsNear(HeroAt(), {3, 0}, 0.05f));
     EXPECT_EQ(Hero().direction(), -1);
     EXPECT_FALSE(Hero().GetCollider().IsEnabled());
+
+    Play();
+    GameController::UpdateHealth(-30);
+    EXPECT_EQ(Health(), 70) << "the next level's hero is open to harm again";
 }
 
 TEST_F(LevelRules, CompletionPaysCoinsAndKeysAndChoosesWhereToGo) {

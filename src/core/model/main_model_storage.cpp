@@ -29,10 +29,10 @@ LaunchValues launchValues(
     Model::storeConfig, Model::petConfig, Model::paused, Model::showingPopup, Model::isAutoFire, Model::m_trySkin,
     Model::m_objTryWeaponAds, Model::modePlaying, Model::mapLevel, Model::mapLevelName, Model::health,
     Model::remainPoint, Model::levelCoin, Model::levelBonusCoinRatio, Model::maxLevelCoin, Model::levelTreasureKeys,
-    Model::keys, Model::savePoint, Model::playBegun, Model::canRevive, Model::reviveNoSavePoint, Model::levelResult,
-    Model::m_currentWeaponChallenge, Model::immortalRevivalChallenge, Model::waveChallenge, Model::maxWaveChallenge,
-    Model::challengeLevel, Model::mapLevelChallengeName, Model::countReviveChallenge, Model::countReviveCoin,
-    Model::challengeHeart, Model::boosterChallenge);
+    Model::keys, Model::savePoint, Model::playBegun, Model::goalReached, Model::canRevive, Model::reviveNoSavePoint,
+    Model::levelResult, Model::m_currentWeaponChallenge, Model::immortalRevivalChallenge, Model::waveChallenge,
+    Model::maxWaveChallenge, Model::challengeLevel, Model::mapLevelChallengeName, Model::countReviveChallenge,
+    Model::countReviveCoin, Model::challengeHeart, Model::boosterChallenge);
 
 /// Gives each plainly stored field with its key and its value for a new player.
 void ForEachSavedField(auto visit) {

@@ -43,6 +43,7 @@ void ObjectHomeRescue::OnStart() {
 void ObjectHomeRescue::OnTriggerStay(Collider& other) {
     if (m_trigger || !m_complete || !MainModel::HasKey(m_key) || !other.HasTag(GameConstant::TAG_PLAYER)) return;
     m_trigger = true;
+    GameController::ReachGoal();  // The cage opens whatever befalls the hero now.
     GameController::OpenDoor();
     GameController::StopPlayer();
     After(kKeyDelay, [this] { GameController::ActiveKey(m_key, m_startFinishPont->Position() + kLockOffset); });

@@ -190,6 +190,35 @@ templates:
     EXPECT_EQ(StoredInt("user-coin"), GameConstant::COIN_RATIO);
 }
 
+using Finishing = DisplayTest;
+
+TEST_F(Finishing, NothingHurtsTheHeroFromTheCageOnSoTheRescueIsPaidAndNeverFails) {
+    // The spike drops on the hero as it stands at the cage, handing the key over.
+    Begin("set user-heart 0", R"(
+templates:
+  level-sample:
+    extends: world-meadow
+    children:
+      floor: {tag: ground, layer: ground, BoxCollider: {size: [60, 4], offset: [0, -2]}}
+      hero: {extends: hero}
+      star: {extends: star, position: [2, 0.5]}
+      coin: {extends: coin, position: [3, 0]}
+      key: {extends: door-key, position: [4, 0], ObjectKey: {m_key: cage}}
+      cage: {extends: rescue-cage, position: [9, 0]}
+      spike: {extends: falling-spike, position: [6.5, 7]}
+)");
+    GameController::UpdateHealth(-80);  // Hurt on the way, so that the spike would kill it.
+    const int level = MainModel::GetMapLevel();
+    Play("press right");
+    m_session.Until([this, level] { return StoredInt("map-level") == level; }, "the rescue");
+    ASSERT_FALSE(m_session.Find("spike/body")) << "the spike has fallen";
+    EXPECT_EQ(MainModel::health, 20);
+    EXPECT_FALSE(Shown("revive/content"));
+    Play("until scene Main");
+    EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Win));
+    EXPECT_EQ(StoredInt("user-coin"), GameConstant::COIN_RATIO);
+}
+
 TEST_F(Pausing, SaysSoWhenThereIsNoVideoToSkipWith) {
     Begin();
     m_session.Services().adverts.outcome = LocalAdverts::Outcome::Unavailable;
