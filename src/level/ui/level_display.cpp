@@ -42,9 +42,6 @@ void LevelDisplay::OnStart() {
            [this](Vec2 savePoint) { m_playerBar->BuffHeart(savePoint, m_playerBar->Avatar().Position()); });
     Listen(GameController::buffPetHeartEvent,
            [this](Vec2 savePoint, Vec2 petPoint) { m_playerBar->BuffHeart(savePoint, petPoint); });
-    // From the goal on the level is stored as won, and only its completion, which pays for it, may close it.
-    Listen(GameController::finishEvent, [this](Vec2, Vec2) { m_won = true; });
-    Listen(GameController::rescueEvent, [this] { m_won = true; });
     Listen(MainController::noticeEvent, [this](const std::string& message) { m_noVideoAds->Show(message); });
     Listen(MainController::changeSkinEvent, [this](int, int skin) { m_playerBar->ShowSkin(skin); });
     ListenToLevel();
@@ -75,7 +72,8 @@ void LevelDisplay::OnOpened() {
 }
 
 void LevelDisplay::OnPauseClick() {
-    if (m_closing || m_won) return;
+    // From the goal on the level is stored as won, and only its completion, which pays for it, may close it.
+    if (m_closing || MainModel::goalReached) return;
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     m_panelPause->SetActive(true);
 }

@@ -57,7 +57,6 @@ private:
     Vec2 m_bonusMaskPos;
     bool m_ready = false;  ///< Between the opening and the closing of the circle.
     bool m_closing = false;
-    bool m_won = false;  ///< The hero has reached the goal.
 };
 
 }  // namespace stone
