@@ -81,30 +81,24 @@ TEST_F(ChallengeRun, TheDrawFreezesPlayStopsOnItsRowsAndPaysOneClaim) {
 
 TEST_F(ChallengeRun, TheDrawKeepsItsPrizesInTheirFramesAndClearsTheWaveCounterOnAnyScreen) {
     Play("press right\nuntil shown draw/content\nrelease right\nwait 1\ntap weapon/button-claim\nvideo\nwait 4.5");
-    const auto box = [this](std::string_view path) {
-        return m_session.Find(path)->Require<RectTransform>().SceneBounds();
-    };
-    for (const Vec2 screen : {Vec2{800, 600}, Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{2732, 2048}}) {
-        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
-        m_session.Machine().screenSize = screen;
-        Play("wait 0.1");
-        EXPECT_FALSE(box("draw/content/title").Overlaps(box("waves")));
-        EXPECT_FALSE(box("draw/content/title").Overlaps(box("waves/pips")));
+    ForEachScreen([this] {
+        EXPECT_FALSE(Box("draw/content/title").Overlaps(Box("waves")));
+        EXPECT_FALSE(Box("draw/content/title").Overlaps(Box("waves/pips")));
         // The selector's rim is about 20 units thick, as drawn.
         const float rim = 20 * m_session.Find("draw/reels")->Scale().x;
         for (const char* reel : {"first", "second", "weapon"}) {
-            const Rect frame = box(std::string(reel) + "/selector");
+            const Rect frame = Box(std::string(reel) + "/selector");
             const Rect inner{frame.min + Vec2{rim, rim}, frame.max - Vec2{rim, rim}};
             int framed = 0;
             for (Object* row : m_session.Find(std::string(reel) + "/strip")->Children()) {
                 const Rect icon = row->Child<RectTransform>("icon").SceneBounds();
                 if (!row->IsActive() || !frame.Contains(icon.Center())) continue;
                 ++framed;
-                EXPECT_TRUE(inner.Contains(icon.min) && inner.Contains(icon.max)) << reel;
+                EXPECT_TRUE(Inside(icon, inner)) << reel;
             }
             EXPECT_EQ(framed, 1) << reel;
         }
-    }
+    });
 }
 
 TEST_F(ChallengeRun, AVideoTurnsTheWeaponReelAndTheWeaponIsLentForAMinute) {

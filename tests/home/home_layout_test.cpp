@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "core/remote_config.h"
 #include "engine/animation/figure.h"
 #include "engine/ui/image.h"
@@ -9,22 +7,11 @@
 namespace stone {
 namespace {
 
-/// 16:9 first, then two densities of 4:3, a long phone and a tablet.
-constexpr Vec2 kScreens[] = {{1920, 1080}, {800, 600}, {1024, 768}, {2400, 1080}, {2732, 2048}};
 /// The least that the home screen's own buttons keep between themselves and the screen's edge, in canvas units.
 constexpr float kMargin = 12;
 
 class HomeLayout : public HomeTest {
 protected:
-    void ForEachScreen(const std::function<void()>& check) {
-        for (const Vec2 screen : kScreens) {
-            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
-            m_session.Machine().screenSize = screen;
-            Play("wait 0.1");
-            check();
-        }
-    }
-
     /// The screen less a margin in canvas units, in the scene's units as the bounds are.
     Rect Screen(float margin) const {
         const Object& canvas = *m_session.Find("Main/canvas");
@@ -32,7 +19,6 @@ protected:
         const Vec2 inset = canvas.Scale() * margin;
         return {area.min + inset, area.max - inset};
     }
-    Rect Box(std::string_view path) const { return m_session.Find(path)->Require<RectTransform>().SceneBounds(); }
     /// What an animated picture covers over a second, in which its clip plays once.
     Rect Sweep(std::string_view path) {
         const Image& image = m_session.Find(path)->Require<Image>();
@@ -42,9 +28,6 @@ protected:
             swept = swept.Including(image.Bounds().min).Including(image.Bounds().max);
         }
         return swept;
-    }
-    static bool Inside(const Rect& inner, const Rect& outer) {
-        return outer.Contains(inner.min) && outer.Contains(inner.max);
     }
 };
 
