@@ -82,18 +82,41 @@ TEST_F(HomeLayout, TheWinsRibbonAndCoinsLeaveTheHerosHeadInSight) {
     });
 }
 
+// Once the level is reached and its label is gone, the face stands as it does on the other skin cards.
 TEST_F(HomeLayout, ARescueSkinsLevelIsWrittenUnderItsFace) {
+    struct Face {
+        Vec2 offset;  ///< From the card's centre, in card heights.
+        float scale;
+    };
+    const auto faceOf = [](const Object& cell) {
+        const Rect card = cell.Require<RectTransform>().SceneBounds();
+        const Object& avatar = cell.Child("avatar");
+        return Face{(avatar.Require<Image>().Bounds().Center() - card.Center()) / card.Size().y, avatar.LocalScale().x};
+    };
+    Play("set map-level 15");
     GoHome();
-    Play("tap button-skin\nwait 1\ntap toggles/rescue\nwait 1");
-    ForEachScreen([this] {
+    Play("tap button-skin\nwait 1\ntap toggles/skins\nwait 1");
+    const Face skin = faceOf(*m_session.Find("tab-skins/list/items")->Children().front());
+    Play("tap toggles/rescue\nwait 1");
+    ForEachScreen([&] {
         int labelled = 0;
+        int reached = 0;
         for (Object* cell : m_session.Find("tab-rescue/list/items")->Children()) {
-            if (!cell->Child("text-unlock").IsActive()) continue;
-            ++labelled;
-            const Rect face = cell->Child<Image>("avatar").Bounds();
-            EXPECT_FALSE(cell->Child<RectTransform>("text-unlock").SceneBounds().Overlaps(face)) << cell->Name();
+            SCOPED_TRACE(cell->Name());
+            if (cell->Child("text-unlock").IsActive()) {
+                ++labelled;
+                const Rect face = cell->Child<Image>("avatar").Bounds();
+                EXPECT_FALSE(cell->Child<RectTransform>("text-unlock").SceneBounds().Overlaps(face));
+            } else {
+                ++reached;
+                const Face face = faceOf(*cell);
+                EXPECT_NEAR(face.offset.x, skin.offset.x, 0.01f);
+                EXPECT_NEAR(face.offset.y, skin.offset.y, 0.01f);
+                EXPECT_FLOAT_EQ(face.scale, skin.scale);
+            }
         }
         EXPECT_GT(labelled, 0);
+        EXPECT_GT(reached, 0);
     });
 }
 
