@@ -2,11 +2,10 @@
 #include "core/config/config_loader.h"
 #include "core/scene_transition.h"
 #include "enemies/object_base.h"
-#include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "level/game_controller.h"
-#include "packer/build.h"
 #include "platform/services/local_services.h"
+#include "support/challenge_arena.h"
 #include "support/home_test.h"
 
 namespace stone {
@@ -17,24 +16,13 @@ constexpr int kEasyWaveBonus = 50;
 
 /// Three waves, joined by ports on the hero's way to the right; their members stand beyond.
 constexpr const char* kArena = R"(
-templates:
-  level-challenge-trial-0-easy:
-    extends: world-caves
-    children:
-      floor: {tag: ground, layer: ground, BoxCollider: {size: [200, 4], offset: [0, -2]}}
-      hero: {extends: hero}
-      way-1: {extends: port, position: [6, 0], ObjectTransferPort: {m_publicKey: wave-2}}
-      arrival-2: {extends: port, position: [20, 0], ObjectTransferPort: {m_privateKey: wave-2}}
-      way-2: {extends: port, position: [26, 0], ObjectTransferPort: {m_publicKey: wave-3}}
-      arrival-3: {extends: port, position: [40, 0], ObjectTransferPort: {m_privateKey: wave-3}}
-      first: {WaveChallenge: {m_wave: 1}, children: {a: {extends: test-member}}}
-      second: {WaveChallenge: {m_wave: 2}, children: {b: {extends: test-member}}}
-      last: {WaveChallenge: {m_wave: 3, m_isEndWave: true}, children: {c: {extends: test-member}}}
-  level-challenge-trial-0-medium: {extends: level-challenge-trial-0-easy}
-  test-member:
-    position: [80, 0]
-    ObjectBase: {health: 10, healthProgress: hp-progress, spine: body, m_effectBlood: $effect-blood}
-    children: {body: {Figure: {figure: hero, skin: "1"}}, bar: {extends: health-bar}}
+way-1: {extends: port, position: [6, 0], ObjectTransferPort: {m_publicKey: wave-2}}
+arrival-2: {extends: port, position: [20, 0], ObjectTransferPort: {m_privateKey: wave-2}}
+way-2: {extends: port, position: [26, 0], ObjectTransferPort: {m_publicKey: wave-3}}
+arrival-3: {extends: port, position: [40, 0], ObjectTransferPort: {m_privateKey: wave-3}}
+first: {WaveChallenge: {m_wave: 1}, children: {a: {extends: test-member}}}
+second: {WaveChallenge: {m_wave: 2}, children: {b: {extends: test-member}}}
+last: {WaveChallenge: {m_wave: 3, m_isEndWave: true}, children: {c: {extends: test-member}}}
 )";
 
 class ChallengePopups : public HomeTest {
@@ -50,7 +38,7 @@ protected:
     /// either clears the last one and reaches home or is struck down.
     void Run(int portsPassed, bool won) {
         Play("launch");
-        Assets::Get().Mount(packer::ParseYaml(kArena, "arena"));
+        MountChallengeArena(kArena);
         Play("until scene Main\nwait 6\ntap button-challenge\nwait 0.5\ntap card-0/button-start\nuntil control");
         MainModel::levelCoin = 12;
         for (int port = 0; port < portsPassed; ++port) PassPort();

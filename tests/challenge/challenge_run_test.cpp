@@ -1,15 +1,14 @@
 #include "core/main_model.h"
 #include "core/scene_transition.h"
 #include "enemies/object_base.h"
-#include "engine/assets/assets.h"
 #include "engine/base/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "level/game_controller.h"
 #include "level/hero/player.h"
-#include "packer/build.h"
 #include "playtest/level_setup.h"
+#include "support/challenge_arena.h"
 #include "support/game_test.h"
 
 namespace stone {
@@ -17,32 +16,18 @@ namespace {
 
 /// Three waves of dummies out of the hero's reach, and two stones to its right.
 constexpr const char* kArena = R"(
-templates:
-  level-challenge-trial-0-easy: # takes the place of the packed one
-    extends: world-caves
-    children:
-      floor: {tag: ground, layer: ground, BoxCollider: {size: [200, 4], offset: [0, -2]}}
-      hero: {extends: hero}
-      stone: {extends: draw-stone, position: [4, 0], ObjectGachaBooster: {m_boosterType1: DamageUp, m_boosterType2: Heal20}}
-      unarmed: {extends: draw-stone, position: [-4, 0], ObjectGachaBooster: {m_idWeapons: [], m_boosterType1: Heal50, m_boosterType2: Heal20}}
-      first: {WaveChallenge: {m_wave: 1, m_keyExit: gate}, children: {a: {extends: test-member}, b: {extends: test-member}}}
-      second: {WaveChallenge: {m_wave: 2, m_keyExit: far-gate}, children: {c: {extends: test-member}}}
-      last: {WaveChallenge: {m_wave: 3, m_isEndWave: true, m_keyDoorHome: home}, children: {d: {extends: test-member}}}
-)";
-
-/// A dummy to count in a wave, far out of the hero's reach.
-constexpr const char* kMember = R"(
-  test-member:
-    position: [60, 0]
-    ObjectBase: {health: 10, healthProgress: hp-progress, spine: body, m_effectBlood: $effect-blood}
-    children: {body: {Figure: {figure: hero, skin: "1"}}, bar: {extends: health-bar}}
+stone: {extends: draw-stone, position: [4, 0], ObjectGachaBooster: {m_boosterType1: DamageUp, m_boosterType2: Heal20}}
+unarmed: {extends: draw-stone, position: [-4, 0], ObjectGachaBooster: {m_idWeapons: [], m_boosterType1: Heal50, m_boosterType2: Heal20}}
+first: {WaveChallenge: {m_wave: 1, m_keyExit: gate}, children: {a: {extends: test-member}, b: {extends: test-member}}}
+second: {WaveChallenge: {m_wave: 2, m_keyExit: far-gate}, children: {c: {extends: test-member}}}
+last: {WaveChallenge: {m_wave: 3, m_isEndWave: true, m_keyDoorHome: home}, children: {d: {extends: test-member}}}
 )";
 
 class ChallengeRun : public GameTest {
 protected:
     ChallengeRun() {
         playtest::LaunchIntoChallenge(m_session, 0, 0);
-        Assets::Get().Mount(packer::ParseYaml(std::string(kArena) + kMember, "arena"));
+        MountChallengeArena(kArena);
         Play("until control\nwait 6");
         GameController::triggerEvent.Add(m_session.Find("floor"),
                                          [this](const std::string& key, bool) { m_signals += key + " "; });
@@ -96,30 +81,24 @@ TEST_F(ChallengeRun, TheDrawFreezesPlayStopsOnItsRowsAndPaysOneClaim) {
 
 TEST_F(ChallengeRun, TheDrawKeepsItsPrizesInTheirFramesAndClearsTheWaveCounterOnAnyScreen) {
     Play("press right\nuntil shown draw/content\nrelease right\nwait 1\ntap weapon/button-claim\nvideo\nwait 4.5");
-    const auto box = [this](std::string_view path) {
-        return m_session.Find(path)->Require<RectTransform>().SceneBounds();
-    };
-    for (const Vec2 screen : {Vec2{800, 600}, Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{2732, 2048}}) {
-        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
-        m_session.Machine().screenSize = screen;
-        Play("wait 0.1");
-        EXPECT_FALSE(box("draw/content/title").Overlaps(box("waves")));
-        EXPECT_FALSE(box("draw/content/title").Overlaps(box("waves/pips")));
+    ForEachScreen([this] {
+        EXPECT_FALSE(Box("draw/content/title").Overlaps(Box("waves")));
+        EXPECT_FALSE(Box("draw/content/title").Overlaps(Box("waves/pips")));
         // The selector's rim is about 20 units thick, as drawn.
         const float rim = 20 * m_session.Find("draw/reels")->Scale().x;
         for (const char* reel : {"first", "second", "weapon"}) {
-            const Rect frame = box(std::string(reel) + "/selector");
+            const Rect frame = Box(std::string(reel) + "/selector");
             const Rect inner{frame.min + Vec2{rim, rim}, frame.max - Vec2{rim, rim}};
             int framed = 0;
             for (Object* row : m_session.Find(std::string(reel) + "/strip")->Children()) {
                 const Rect icon = row->Child<RectTransform>("icon").SceneBounds();
                 if (!row->IsActive() || !frame.Contains(icon.Center())) continue;
                 ++framed;
-                EXPECT_TRUE(inner.Contains(icon.min) && inner.Contains(icon.max)) << reel;
+                EXPECT_TRUE(Inside(icon, inner)) << reel;
             }
             EXPECT_EQ(framed, 1) << reel;
         }
-    }
+    });
 }
 
 TEST_F(ChallengeRun, AVideoTurnsTheWeaponReelAndTheWeaponIsLentForAMinute) {
@@ -205,21 +184,15 @@ TEST_F(ThroughThePort, AHeroWhoRunsOnPastTheStoneWhileTheScreenClearsStillGetsTh
 
 /// One wave out of reach, and the door that its end opens under the hero's feet.
 constexpr const char* kLastWave = R"(
-templates:
-  level-challenge-trial-0-easy:
-    extends: world-caves
-    children:
-      floor: {tag: ground, layer: ground, BoxCollider: {size: [200, 4], offset: [0, -2]}}
-      hero: {extends: hero}
-      door: {extends: home-door, position: [1, 0]}
-      last: {WaveChallenge: {m_wave: 1, m_isEndWave: true}, children: {a: {extends: test-member}}}
+door: {extends: home-door, position: [1, 0]}
+last: {WaveChallenge: {m_wave: 1, m_isEndWave: true}, children: {a: {extends: test-member}}}
 )";
 
 class ChallengeWin : public GameTest {
 protected:
     ChallengeWin() {
         playtest::LaunchIntoChallenge(m_session, 0, 0);
-        Assets::Get().Mount(packer::ParseYaml(std::string(kLastWave) + kMember, "last wave"));
+        MountChallengeArena(kLastWave);
         Play("until control\nwait 1");
     }
 };

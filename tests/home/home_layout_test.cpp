@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "core/remote_config.h"
 #include "engine/animation/figure.h"
 #include "engine/ui/image.h"
@@ -9,22 +7,11 @@
 namespace stone {
 namespace {
 
-/// 16:9 first, then two densities of 4:3, a long phone and a tablet.
-constexpr Vec2 kScreens[] = {{1920, 1080}, {800, 600}, {1024, 768}, {2400, 1080}, {2732, 2048}};
 /// The least that the home screen's own buttons keep between themselves and the screen's edge, in canvas units.
 constexpr float kMargin = 12;
 
 class HomeLayout : public HomeTest {
 protected:
-    void ForEachScreen(const std::function<void()>& check) {
-        for (const Vec2 screen : kScreens) {
-            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
-            m_session.Machine().screenSize = screen;
-            Play("wait 0.1");
-            check();
-        }
-    }
-
     /// The screen less a margin in canvas units, in the scene's units as the bounds are.
     Rect Screen(float margin) const {
         const Object& canvas = *m_session.Find("Main/canvas");
@@ -32,7 +19,6 @@ protected:
         const Vec2 inset = canvas.Scale() * margin;
         return {area.min + inset, area.max - inset};
     }
-    Rect Box(std::string_view path) const { return m_session.Find(path)->Require<RectTransform>().SceneBounds(); }
     /// What an animated picture covers over a second, in which its clip plays once.
     Rect Sweep(std::string_view path) {
         const Image& image = m_session.Find(path)->Require<Image>();
@@ -42,9 +28,6 @@ protected:
             swept = swept.Including(image.Bounds().min).Including(image.Bounds().max);
         }
         return swept;
-    }
-    static bool Inside(const Rect& inner, const Rect& outer) {
-        return outer.Contains(inner.min) && outer.Contains(inner.max);
     }
 };
 
@@ -99,18 +82,41 @@ TEST_F(HomeLayout, TheWinsRibbonAndCoinsLeaveTheHerosHeadInSight) {
     });
 }
 
+// Once the level is reached and its label is gone, the face stands as it does on the other skin cards.
 TEST_F(HomeLayout, ARescueSkinsLevelIsWrittenUnderItsFace) {
+    struct Face {
+        Vec2 offset;  ///< From the card's centre, in card heights.
+        float scale;
+    };
+    const auto faceOf = [](const Object& cell) {
+        const Rect card = cell.Require<RectTransform>().SceneBounds();
+        const Object& avatar = cell.Child("avatar");
+        return Face{(avatar.Require<Image>().Bounds().Center() - card.Center()) / card.Size().y, avatar.LocalScale().x};
+    };
+    Play("set map-level 15");
     GoHome();
-    Play("tap button-skin\nwait 1\ntap toggles/rescue\nwait 1");
-    ForEachScreen([this] {
+    Play("tap button-skin\nwait 1\ntap toggles/skins\nwait 1");
+    const Face skin = faceOf(*m_session.Find("tab-skins/list/items")->Children().front());
+    Play("tap toggles/rescue\nwait 1");
+    ForEachScreen([&] {
         int labelled = 0;
+        int reached = 0;
         for (Object* cell : m_session.Find("tab-rescue/list/items")->Children()) {
-            if (!cell->Child("text-unlock").IsActive()) continue;
-            ++labelled;
-            const Rect face = cell->Child<Image>("avatar").Bounds();
-            EXPECT_FALSE(cell->Child<RectTransform>("text-unlock").SceneBounds().Overlaps(face)) << cell->Name();
+            SCOPED_TRACE(cell->Name());
+            if (cell->Child("text-unlock").IsActive()) {
+                ++labelled;
+                const Rect face = cell->Child<Image>("avatar").Bounds();
+                EXPECT_FALSE(cell->Child<RectTransform>("text-unlock").SceneBounds().Overlaps(face));
+            } else {
+                ++reached;
+                const Face face = faceOf(*cell);
+                EXPECT_NEAR(face.offset.x, skin.offset.x, 0.01f);
+                EXPECT_NEAR(face.offset.y, skin.offset.y, 0.01f);
+                EXPECT_FLOAT_EQ(face.scale, skin.scale);
+            }
         }
         EXPECT_GT(labelled, 0);
+        EXPECT_GT(reached, 0);
     });
 }
 

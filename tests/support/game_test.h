@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "engine/base/math.h"
 #include "playtest/session.h"
 
 namespace stone {
@@ -18,6 +21,15 @@ protected:
     /// Runs the steps of "docs/playtest.md", and gives what they print.
     std::string Play(const std::string& script);
     int StoredInt(std::string_view key) const { return m_session.Stored().GetInt(key); }
+
+    /// Gives the game each of the screens that layouts are held to, 16:9 first, and runs `check` once the layout has
+    /// followed, with the size in what its expectations report.
+    void ForEachScreen(const std::function<void()>& check);
+    /// What the UI element at `path` covers, in the scene's units.
+    Rect Box(std::string_view path) const;
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return outer.Contains(inner.min) && outer.Contains(inner.max);
+    }
 
     /// With STONE_SHOTS set to a folder, and STONE_SIZE to WxH if need be, `shot` steps take their pictures.
     playtest::Session m_session{OptionsFromEnvironment()};

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 
 namespace stone {
 
@@ -11,6 +12,10 @@ void StoreItem::Describe(Schema<StoreItem>& schema) {
     schema.Field("m_avatar", &StoreItem::m_avatar).Required();
     schema.Field("m_check", &StoreItem::m_check);
     schema.Field("m_lock", &StoreItem::m_lock).Required();
+}
+
+Object& StoreItem::Avatar() const {
+    return m_avatar->Owner();
 }
 
 void StoreItem::Focus(bool isFocus) {
@@ -50,6 +55,13 @@ void StoreCoinSkinItem::Init(const CoinSkinConfig& record, bool selected, bool u
 void StoreRescueSkinItem::Describe(Schema<StoreRescueSkinItem>& schema) {
     schema.Extends<StoreItem>();
     schema.Field("m_textUnlock", &StoreRescueSkinItem::m_textUnlock).Required();
+    schema.Field("m_labelledAt", &StoreRescueSkinItem::m_labelledAt);
+    schema.Field("m_labelledScale", &StoreRescueSkinItem::m_labelledScale).Positive();
+}
+
+void StoreRescueSkinItem::OnBuilt() {
+    m_plainAt = Avatar().Require<RectTransform>().AnchoredPosition();
+    m_plainScale = Avatar().LocalScale();
 }
 
 void StoreRescueSkinItem::Init(const RescueSkinConfig& record, bool selected, bool unlock, bool levelUnlock) {
@@ -58,6 +70,8 @@ void StoreRescueSkinItem::Init(const RescueSkinConfig& record, bool selected, bo
     ShowState(!unlock, unlock);
     m_textUnlock->text = "UNLOCK\nAT LEVEL " + std::to_string(config.level);
     m_textUnlock->SetActive(!levelUnlock);
+    Avatar().Require<RectTransform>().SetAnchoredPosition(levelUnlock ? m_plainAt : m_labelledAt);
+    Avatar().SetLocalScale(levelUnlock ? m_plainScale : Vec2{m_labelledScale, m_labelledScale});
 }
 
 void StoreCoinWeaponItem::Init(const CoinWeaponConfig& record, bool selected, bool unlock) {

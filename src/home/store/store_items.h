@@ -19,6 +19,7 @@ public:
     void Unlock() { ShowState(/*locked=*/false, /*bright=*/true); }
 
 protected:
+    Object& Avatar() const;
     void ShowSkin(int skin, bool selected);
     void ShowWeapon(int weapon, bool selected);
     void ShowState(bool locked, bool bright);
@@ -53,7 +54,15 @@ public:
     RescueSkinConfig config;
 
 private:
+    void OnBuilt() override;
+
     Ref<Label> m_textUnlock;
+    /// Where the avatar stands while the level that it waits for is written under its face, and its scale there.
+    Vec2 m_labelledAt;
+    float m_labelledScale = 1;
+    /// Its place and scale as authored, which hold once the level is reached.
+    Vec2 m_plainAt;
+    Vec2 m_plainScale;
 };
 
 class StoreCoinWeaponItem final : public StoreItem {

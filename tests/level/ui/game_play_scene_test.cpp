@@ -106,15 +106,12 @@ TEST_F(CampaignDisplay, TheAutoFireHintShowsOnItsLevelsUntilTheSwitchIsUsed) {
 TEST_F(CampaignDisplay, TheAutoFireHintKeepsBelowTheFloorThatTheHeroFightsOn) {
     Play("level 3\nuntil shown boost/close\ntap boost/close\nwait 1");
     ASSERT_TRUE(Shown("auto-fire-hint"));
-    for (const Vec2 screen : {Vec2{800, 600}, Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{2732, 2048}}) {
-        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
-        m_session.Machine().screenSize = screen;
-        Play("wait 0.1");
+    ForEachScreen([this] {
         const Rect hero = Player::Find()->Owner().GetInChildren<Figure>()->Bounds();
-        EXPECT_LT(At<RectTransform>("auto-fire-hint/bubble").SceneBounds().max.y, hero.min.y);
+        EXPECT_LT(Box("auto-fire-hint/bubble").max.y, hero.min.y);
         // The hand's finger is on the switch, which stands a little above the floor.
         EXPECT_LT(At<Image>("auto-fire-hint/hand/hand").Bounds().max.y, hero.Center().y);
-    }
+    });
 }
 
 TEST_F(CampaignDisplay, F2HidesTheControlsUntilPressedAgainInThisLevelOrALaterOneAlsoWhenPaused) {
