@@ -132,7 +132,31 @@ TEST_F(Dying, ALevelLeftWhileTheHeroFallsSpendsNoHeartAndMakesNoOffer) {
     EXPECT_THAT(m_quits, ElementsAre(QuitGameReason::Restart, QuitGameReason::Skip));
 }
 
-using Pausing = DisplayTest;
+/// A meadow whose hero runs right over a star, a coin and the key into the rescue cage.
+constexpr const char* kRescueRoom = R"(
+templates:
+  level-sample:
+    extends: world-meadow
+    children:
+      floor: {tag: ground, layer: ground, BoxCollider: {size: [60, 4], offset: [0, -2]}}
+      hero: {extends: hero}
+      star: {extends: star, position: [2, 0.5]}
+      coin: {extends: coin, position: [3, 0]}
+      key: {extends: door-key, position: [4, 0], ObjectKey: {m_key: cage}}
+      cage: {extends: rescue-cage, position: [9, 0]}
+)";
+
+class RescueTest : public DisplayTest {
+protected:
+    /// Until the cage has stored the level as won.
+    void RunToTheRescue() {
+        const int level = MainModel::GetMapLevel();
+        Play("press right");
+        m_session.Until([this, level] { return StoredInt("map-level") == level; }, "the rescue");
+    }
+};
+
+using Pausing = RescueTest;
 
 TEST_F(Pausing, HoldsTheGameAndKeepsTheSoundSwitches) {
     Begin();
@@ -168,21 +192,8 @@ TEST_F(Pausing, RestartsSkipsAndLeaves) {
 }
 
 TEST_F(Pausing, IsRefusedFromTheRescueOnSoThatTheWinIsPaidWithTheLevelStored) {
-    Begin("", R"(
-templates:
-  level-sample:
-    extends: world-meadow
-    children:
-      floor: {tag: ground, layer: ground, BoxCollider: {size: [60, 4], offset: [0, -2]}}
-      hero: {extends: hero}
-      star: {extends: star, position: [2, 0.5]}
-      coin: {extends: coin, position: [3, 0]}
-      key: {extends: door-key, position: [4, 0], ObjectKey: {m_key: cage}}
-      cage: {extends: rescue-cage, position: [9, 0]}
-)");
-    const int level = MainModel::GetMapLevel();
-    Play("press right");
-    m_session.Until([this, level] { return StoredInt("map-level") == level; }, "the rescue");
+    Begin("", kRescueRoom);
+    RunToTheRescue();
     Play("release right\ntap button-pause\nwait 0.3");
     EXPECT_FALSE(Shown("pause/content"));
     Play("until scene Main");
@@ -190,27 +201,13 @@ templates:
     EXPECT_EQ(StoredInt("user-coin"), GameConstant::COIN_RATIO);
 }
 
-using Finishing = DisplayTest;
+using Finishing = RescueTest;
 
 TEST_F(Finishing, NothingHurtsTheHeroFromTheCageOnSoTheRescueIsPaidAndNeverFails) {
     // The spike drops on the hero as it stands at the cage, handing the key over.
-    Begin("set user-heart 0", R"(
-templates:
-  level-sample:
-    extends: world-meadow
-    children:
-      floor: {tag: ground, layer: ground, BoxCollider: {size: [60, 4], offset: [0, -2]}}
-      hero: {extends: hero}
-      star: {extends: star, position: [2, 0.5]}
-      coin: {extends: coin, position: [3, 0]}
-      key: {extends: door-key, position: [4, 0], ObjectKey: {m_key: cage}}
-      cage: {extends: rescue-cage, position: [9, 0]}
-      spike: {extends: falling-spike, position: [6.5, 7]}
-)");
+    Begin("set user-heart 0", std::string(kRescueRoom) + "      spike: {extends: falling-spike, position: [6.5, 7]}\n");
     GameController::UpdateHealth(-80);  // Hurt on the way, so that the spike would kill it.
-    const int level = MainModel::GetMapLevel();
-    Play("press right");
-    m_session.Until([this, level] { return StoredInt("map-level") == level; }, "the rescue");
+    RunToTheRescue();
     ASSERT_FALSE(m_session.Find("spike/body")) << "the spike has fallen";
     EXPECT_EQ(MainModel::health, 20);
     EXPECT_FALSE(Shown("revive/content"));
