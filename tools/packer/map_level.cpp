@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
-#include "engine/scene/object.h"
-#include "engine/scene/tree_builder.h"
 #include "engine/scene/type_info.h"
 #include "packer/map_objects.h"
 #include "packer/map_props.h"
@@ -50,23 +47,11 @@ void AddBounds(Data& children, const MapFile& map) {
     add("kill-floor", "kill-floor", {low, {high.x, -kFallDepth}});
 }
 
-/// Whether an object's template, with all that it extends, has one of these components.
-bool IsAny(const MapObject& object, std::initializer_list<std::string_view> components) {
-    if (object.type.empty()) return false;
-    Data authored(Data::Kind::Map, object.origin);
-    authored.Set("extends", Data::Scalar(object.type, object.origin));
-    const Data tree = ExpandTemplate(authored);
-    return std::ranges::any_of(components, [&](std::string_view name) { return tree.Find(name) != nullptr; });
-}
-
 /// A level begins with its hero and ends at a door or a cage; a boss, a trigger or a last wave only open the door.
-void RequireStartAndEnd(const MapFile& map, const std::vector<const MapObject*>& objects, std::string_view difficulty) {
-    const auto placed = [&](std::initializer_list<std::string_view> components) {
-        return std::ranges::any_of(objects, [&](const MapObject* object) { return IsAny(*object, components); });
-    };
+void RequireStartAndEnd(const MapFile& map, const ObjectPlacer& placed, std::string_view difficulty) {
     const std::string level = difficulty.empty() ? "the map" : fmt::format("the map, {},", difficulty);
-    if (!placed({"Player"})) map.origin.Fail(fmt::format("{} places no hero", level));
-    if (!placed({"ObjectHome", "ObjectHomeRescue"})) {
+    if (!placed.Placed({"Player"})) map.origin.Fail(fmt::format("{} places no hero", level));
+    if (!placed.Placed({"ObjectHome", "ObjectHomeRescue"})) {
         map.origin.Fail(fmt::format("{} has no way to finish: it places no home-door or rescue-cage", level));
     }
 }
@@ -120,8 +105,9 @@ PackedLevel MakeLevel(const MapFile& map, std::string name, std::string_view dif
         level.tree.Set("children", Data(Data::Kind::Map, map.origin)).Set("scenery", Data(Data::Kind::Map, map.origin));
     group.Set("position", PointData({}, map.origin));
     group.Set("children", std::move(scenery));
-    ObjectPlacer(level.tree).Place(objects);
-    RequireStartAndEnd(map, objects, difficulty);
+    ObjectPlacer placer(level.tree);
+    placer.Place(objects);
+    RequireStartAndEnd(map, placer, difficulty);
     return level;
 }
 

@@ -136,6 +136,10 @@ void ObjectPlacer::Place(const std::vector<const MapObject*>& objects) {
     Place(orphans);
 }
 
+bool ObjectPlacer::Placed(std::initializer_list<std::string_view> components) const {
+    return std::ranges::any_of(components, [this](std::string_view name) { return m_components.contains(name); });
+}
+
 void ObjectPlacer::Place(const MapObject& object, const Node& parent) {
     const Data& properties = object.properties;
     const Origin origin = object.origin;
@@ -152,6 +156,7 @@ void ObjectPlacer::Place(const MapObject& object, const Node& parent) {
     if (!object.type.empty()) {
         node.inherited.Set("extends", data.Set("extends", Data::Scalar(object.type, origin)));
         node.inherited = ExpandTemplate(node.inherited);
+        for (const auto& [key, value] : node.inherited.Entries()) m_components.insert(key);
     } else if (const Data* child = Follow(parent.inherited, KeysOfPath(name))) {
         node.inherited = *child;
     }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "packer/map_file.h"
@@ -14,6 +18,8 @@ public:
 
     /// The order is kept, except that an object comes after the one that it names as `parent`.
     void Place(const std::vector<const MapObject*>& objects);
+    /// Whether an object placed so far is made from a template that has one of these components.
+    bool Placed(std::initializer_list<std::string_view> components) const;
 
 private:
     /// An object of the level tree.
@@ -40,6 +46,7 @@ private:
     Data& m_level;
     std::map<std::string, Node, std::less<>> m_named;
     std::map<std::string, int> m_counts;
+    std::set<std::string, std::less<>> m_components;  ///< What the templates of the objects placed so far hold
 };
 
 }  // namespace stone::packer
