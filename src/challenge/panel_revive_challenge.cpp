@@ -76,7 +76,7 @@ void PanelReviveChallenge::ReviveCoinOnclick() {
     const int price = m_currentReviveCoin * GameConstant::DEFAULT_REVIVE_COIN_CHALLENGE / GameConstant::COIN_RATIO;
     if (MainModel::levelCoin < price) {
         // One blink at a time: two would fight over the colour.
-        if (!m_blink.IsRunning()) m_blink = Start(IBlinkCoin(0.5f));
+        if (!m_blink.IsRunning()) m_blink = Start(IBlinkCoin());
         return;
     }
     StopCountDown();
@@ -86,10 +86,11 @@ void PanelReviveChallenge::ReviveCoinOnclick() {
     TrackingManager::ChallengeReviveCoin(m_currentReviveCoin);
 }
 
-Routine PanelReviveChallenge::IBlinkCoin(float duration) {
+Routine PanelReviveChallenge::IBlinkCoin() {
+    constexpr int kBlinks = 3;
     constexpr float kBlink = 0.1f;
     constexpr Color kRed{1, 0, 0, 1};
-    for (; duration > 0; duration -= 2 * kBlink) {
+    for (int blink = 0; blink < kBlinks; ++blink) {
         co_await tween::Tint(*m_textCoin, kRed, kBlink).RealTime();
         co_await RealSeconds(kBlink);
         co_await tween::Tint(*m_textCoin, kWhite, kBlink).RealTime();

@@ -24,7 +24,8 @@ private:
     void ReviveOnclick();
     void OnRewarded();
     void ReviveCoinOnclick();
-    Routine IBlinkCoin(float duration);
+    /// The price turns red and white again three times, each change held as long as it took.
+    Routine IBlinkCoin();
     void CloseOnclick();
     static Routine DelayQuit();
 
