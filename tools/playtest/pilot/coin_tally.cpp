@@ -28,18 +28,15 @@ int WorthOf(const Object& object) {
 }  // namespace
 
 void CoinTally::Watch() {
-    std::erase_if(m_watched, [this](const Watched& watched) {
+    std::erase_if(m_watched, [this](const auto& entry) {
+        const Watched& watched = entry.second;
         if (watched.object) return false;
         m_coins += watched.worth;
-        m_addresses.erase(watched.address);
         return true;
     });
     const auto watch = [this](Object& object) {
-        if (m_addresses.contains(&object)) return;
-        if (const int worth = WorthOf(object)) {
-            m_watched.push_back({object, &object, worth});
-            m_addresses.insert(&object);
-        }
+        if (m_watched.contains(&object)) return;
+        if (const int worth = WorthOf(object)) m_watched.emplace(&object, Watched{object, worth});
     };
     for (ObjectCoin* coin : World::Get().FindAll<ObjectCoin>()) watch(coin->Owner());
     for (ObjectAds* offer : World::Get().FindAll<ObjectAds>()) watch(offer->Owner());

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <unordered_set>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/scene/object.h"
 
@@ -17,13 +16,11 @@ public:
 
 private:
     struct Watched {
-        Ref<Object> object;
-        const Object* address = nullptr;
+        Ref<Object> object;  ///< Null once it is taken
         int worth = 0;
     };
 
-    std::vector<Watched> m_watched;
-    std::unordered_set<const Object*> m_addresses;  ///< Of those watched
+    std::unordered_map<const Object*, Watched> m_watched;
     int m_coins = 0;
 };
 
