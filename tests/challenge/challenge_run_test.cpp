@@ -94,7 +94,7 @@ TEST_F(ChallengeRun, TheDrawKeepsItsPrizesInTheirFramesAndClearsTheWaveCounterOn
                 const Rect icon = row->Child<RectTransform>("icon").SceneBounds();
                 if (!row->IsActive() || !frame.Contains(icon.Center())) continue;
                 ++framed;
-                EXPECT_TRUE(Inside(icon, inner)) << reel;
+                EXPECT_TRUE(inner.Encloses(icon)) << reel;
             }
             EXPECT_EQ(framed, 1) << reel;
         }

@@ -42,7 +42,7 @@ TEST_F(HomeLayout, TheRoomFillsATallScreenAsItFillsAWideOneAndKeepsItsFurnitureO
         if (m_session.Machine().screenSize == Vec2{1920, 1080}) wide = floor;
         EXPECT_LT(floor, wide + 0.04f);
         for (const char* place : {"places/deco-left", "places/deco-right", "places/bed", "places/paint"}) {
-            EXPECT_TRUE(Inside(Box(place), screen)) << place;
+            EXPECT_TRUE(screen.Encloses(Box(place))) << place;
         }
     });
 }
@@ -55,7 +55,7 @@ TEST_F(HomeLayout, TheHandsThatPointAtButtonsStayOnScreen) {
     ASSERT_TRUE(m_session.IsShown("button-challenge/hand"));
     ForEachScreen([this] {
         for (const char* hand : {"button-challenge/hand/hand", "button-x2-reward/hand/hand"}) {
-            EXPECT_TRUE(Inside(Sweep(hand), Screen(kMargin))) << hand;
+            EXPECT_TRUE(Screen(kMargin).Encloses(Sweep(hand))) << hand;
         }
     });
 }
@@ -65,7 +65,7 @@ TEST_F(HomeLayout, TheRoomEditorKeepsItsControlsOffTheEdges) {
     Play("tap button-theme\nwait 1.5");
     ForEachScreen([this] {
         for (const char* control : {"editor/slots", "editor/choices", "editor/button-exit", "button-select"}) {
-            EXPECT_TRUE(Inside(Box(control), Screen(kMargin))) << control;
+            EXPECT_TRUE(Screen(kMargin).Encloses(Box(control))) << control;
         }
     });
 }

@@ -27,9 +27,6 @@ protected:
     void ForEachScreen(const std::function<void()>& check);
     /// What the UI element at `path` covers, in the scene's units.
     Rect Box(std::string_view path) const;
-    static bool Inside(const Rect& inner, const Rect& outer) {
-        return outer.Contains(inner.min) && outer.Contains(inner.max);
-    }
 
     /// With STONE_SHOTS set to a folder, and STONE_SIZE to WxH if need be, `shot` steps take their pictures.
     playtest::Session m_session{OptionsFromEnvironment()};

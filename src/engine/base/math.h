@@ -102,6 +102,8 @@ struct Rect {
     /// Zero for an empty rectangle.
     constexpr float Area() const { return std::max(max.x - min.x, 0.0f) * std::max(max.y - min.y, 0.0f); }
     constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// The whole of `other` lies in it, edges included.
+    constexpr bool Encloses(const Rect& other) const { return Contains(other.min) && Contains(other.max); }
     constexpr bool Overlaps(const Rect& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }

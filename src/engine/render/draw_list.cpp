@@ -26,10 +26,6 @@ Vec2 PointIn(const Rect& box, Vec2 fraction) {
     return box.min + box.Size() * fraction;
 }
 
-bool Encloses(const Rect& outer, const Rect& inner) {
-    return outer.Contains(inner.min) && outer.Contains(inner.max);
-}
-
 Rect BoundsOf(std::span<const Corner> corners) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const Corner& corner : corners.subspan(1)) bounds = bounds.Including(corner.position);
@@ -302,7 +298,7 @@ void DrawList::AddSeen(const Quad& quad, const Texture* texture, bool opaque, co
     const Rect covered = bounds.Intersection(window);
     if (covered.Size().x <= 0 || covered.Size().y <= 0) return;
     BatchFor(texture, opaque, paint, covered);
-    AddPolygon(quad, state.clip && !Encloses(window, bounds));
+    AddPolygon(quad, state.clip && !window.Encloses(bounds));
 }
 
 void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -361,7 +357,7 @@ void DrawList::DrawMesh(const Texture* texture, std::span<const Vertex> vertices
 
     BatchFor(texture, opaque, paint, covered);
     m_frame.batches[m_batch].tinted |= tinted;
-    if (!state.clip || Encloses(window, bounds)) {
+    if (!state.clip || window.Encloses(bounds)) {
         for (const int index : indices) AddIndex(first + index);
         return;
     }

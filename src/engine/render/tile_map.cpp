@@ -121,7 +121,7 @@ bool TileMap::IsOpaqueAt(int x, int y) const {
     const Sprite* sprite = PictureAt(tiles, x, y);
     // A tile is drawn round the middle of its cell, and must fill it.
     const Rect cell = Rect::Around({}, {kPixelsPerUnit, kPixelsPerUnit});
-    return sprite && sprite->opaque && sprite->box.Contains(cell.min) && sprite->box.Contains(cell.max);
+    return sprite && sprite->opaque && sprite->box.Encloses(cell);
 }
 
 const Sprite* TileMap::PictureAt(const std::vector<std::string>& rows, int x, int y) const {

@@ -27,7 +27,7 @@ TEST_F(TileMapTest, DrawsWhatReachesIntoTheViewAndLittleElse) {
         map.tiles = onCorners ? bare : full;
         map.corners = onCorners ? full : bare;
         const Rect covered = drawn(view);
-        EXPECT_TRUE(covered.Contains(view.min) && covered.Contains(view.max));
+        EXPECT_TRUE(covered.Encloses(view));
         EXPECT_LT(covered.Size().x, view.Size().x + 3);
         EXPECT_LT(covered.Size().y, view.Size().y + 3);
     }
