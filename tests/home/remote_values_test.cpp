@@ -3,11 +3,12 @@
 
 #include <sqlite3.h>
 
-#include "challenge/challenge_controller.h"
 #include "core/config/config_loader.h"
 #include "core/main_controller.h"
 #include "engine/base/time.h"
 #include "platform/services/local_services.h"
+#include "playtest/level_setup.h"
+#include "support/challenge_arena.h"
 #include "support/home_test.h"
 
 namespace stone {
@@ -311,7 +312,13 @@ const RemoteKey kRemoteKeys[] = {
      [](RemoteValues& t) { EXPECT_TRUE(t.IsShown("button-challenge")); }},
     {"TIME_TRY_WEAPON_CHALLENGE", "30", "",
      [](RemoteValues& t) {
-         ChallengeController::TryWeaponChallenge(20);
+         t.Play("set FORCE_PLAY_BEGIN 1");
+         playtest::LaunchIntoChallenge(t.Session(), 0, 0);
+         MountChallengeArena(R"(stone: {extends: draw-stone, position: [4, 0]}
+last: {WaveChallenge: {m_wave: 1, m_isEndWave: true, m_keyDoorHome: home}, children: {a: {extends: test-member}}})");
+         t.Play("until control\nwait 6\npress right\nuntil shown draw/content\nrelease right\nwait 1");
+         t.Play("tap weapon/button-claim\nvideo\nwait 4.5\ntap weapon/button-claim\nwait 0.5");
+         EXPECT_NE(MainModel::currentWeaponChallenge(), 1);
          EXPECT_EQ(t.Saved("try-weapon-time-challenge"), "30");
      }},
 };
