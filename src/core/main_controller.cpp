@@ -2,6 +2,7 @@
 
 #include "core/game_constant.h"
 #include "core/main_model.h"
+#include "core/model/saturated.h"
 #include "core/remote_config.h"
 #include "engine/scene/world.h"
 #include "services/tracking_manager.h"
@@ -72,12 +73,12 @@ void MainController::BonusHeart(int hearts) {
 }
 
 void MainController::X2LevelReward() {
-    if (MainModel::levelResult) BonusCoin(MainModel::levelResult->coin * GameConstant::COIN_RATIO);
+    if (MainModel::levelResult) BonusCoin(saturated::Product(MainModel::levelResult->coin, GameConstant::COIN_RATIO));
     resetUiEvent.Raise();
 }
 
 void MainController::ClaimChestReward(int ratio) {
-    BonusCoin(static_cast<int>(ratio * RemoteConfig::chestReward));
+    BonusCoin(saturated::Product(ratio, RemoteConfig::chestReward));
     claimChestEvent.Raise();
 }
 

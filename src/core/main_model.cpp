@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/model/calendar.h"
+#include "core/model/saturated.h"
 #include "core/remote_config.h"
 #include "services/tracking_manager.h"
 
@@ -14,16 +14,6 @@ namespace {
 
 bool Holds(const std::vector<int>& list, int value) {
     return std::ranges::find(list, value) != list.end();
-}
-
-/// Stored and remote numbers can be anything, and must not wrap around.
-int Saturate(std::int64_t value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
-
-int Sum(int total, int change) {
-    return Saturate(std::int64_t{total} + change);
 }
 
 template <class T>
@@ -104,7 +94,7 @@ void MainModel::InitWeaponChallenge() {
 }
 
 void MainModel::UpdateHealth(int change) {
-    health = std::clamp(Sum(health, change), 0, S_MAX_HEALTH);
+    health = std::clamp(saturated::Sum(health, change), 0, S_MAX_HEALTH);
 }
 
 void MainModel::RemoveKey(std::string_view id) {
@@ -135,20 +125,21 @@ void MainModel::ResetPetCoin() {
     petInfo.start_time = static_cast<std::int64_t>(calendar::UnixSeconds());
 }
 
+// The wallet holds no debt: a change larger than what it holds empties it.
 void MainModel::UpdateTotalCoin(int change) {
-    SetAndSave(totalCoin, Sum(totalCoin, change));
+    SetAndSave(totalCoin, std::max(0, saturated::Sum(totalCoin, change)));
 }
 
 void MainModel::UpdateHeart(int change) {
-    SetAndSave(totalHeart, Sum(totalHeart, change));
+    SetAndSave(totalHeart, std::max(0, saturated::Sum(totalHeart, change)));
 }
 
 void MainModel::UpdateSpin(int change) {
-    SetAndSave(spinQuatity, std::max(0, Sum(spinQuatity, change)));
+    SetAndSave(spinQuatity, std::max(0, saturated::Sum(spinQuatity, change)));
 }
 
 void MainModel::UpdateKeyTreasure(int change) {
-    SetAndSave(keyQuantity, Sum(keyQuantity, change));
+    SetAndSave(keyQuantity, std::max(0, saturated::Sum(keyQuantity, change)));
 }
 
 void MainModel::BuySkin(int skin) {
@@ -184,7 +175,7 @@ void MainModel::ClaimDailyReward(int day) {
 
 void MainModel::TryWeapon(int weapon) {
     m_tryWeapon = weapon;
-    SetAndSave(timeTryWeapon, Saturate(RemoteConfig::timeTryWeaponMax));
+    SetAndSave(timeTryWeapon, saturated::Clamp(RemoteConfig::timeTryWeaponMax));
 }
 
 void MainModel::UpdateTryWeaponTime(int seconds) {
@@ -194,7 +185,7 @@ void MainModel::UpdateTryWeaponTime(int seconds) {
 
 void MainModel::TryWeaponChallenge(int weapon) {
     m_tryWeaponChallenge = weapon;
-    SetAndSave(timeTryWeaponChallenge, Saturate(RemoteConfig::timeTryWeaponChallengeMax));
+    SetAndSave(timeTryWeaponChallenge, saturated::Clamp(RemoteConfig::timeTryWeaponChallengeMax));
 }
 
 void MainModel::UpdateTryWeaponChallengeTime(int seconds) {

@@ -1,7 +1,11 @@
 #include "core/remote_config.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/config/json_records.h"
 #include "core/config/store_config.h"
+#include "core/main_model.h"
 #include "core/model/launch_values.h"
 #include "core/model/stored.h"
 #include "core/system_controller.h"
@@ -36,30 +40,45 @@ LaunchValues launchValues(Config::levelsSpecialShop, Config::timeDelayNothanks, 
                           Config::showAlterDailyReward, Config::showAlterBtnPlacement, Config::showAutoBtn,
                           Config::levelShowChallenge, Config::timeTryWeaponChallengeMax);
 
-/// Gives each switch and number with its key.
+/// What a use allows of a number. A value outside is refused as a malformed one is, and the default stays.
+struct Range {
+    std::int64_t least;
+    std::int64_t most;
+};
+
+constexpr std::int64_t kMostInt = std::numeric_limits<int>::max();
+constexpr Range kSwitch{0, 1};
+/// A level's number, or -1 for none: before the first level, or never where a level is matched.
+constexpr Range kLevel{-1, kMostInt};
+constexpr Range kCount{0, kMostInt};
+/// A wait on which a screen depends: it must end, and soon enough for a player to wait it out.
+constexpr Range kWaitSeconds{1, 24 * 60 * 60};
+constexpr Range kNoThanksMilliseconds{0, 10'000};
+
+/// Gives each switch and number with its key and the values that its use allows.
 void ForEachScalar(auto visit) {
-    visit(kTimeDelayNothanks, Config::timeDelayNothanks);
-    visit(kForcePlayBegin, Config::forcePlayBegin);
-    visit("LEVEL_SHOW_POPUP_RATE_US", Config::levelShowPopupRateUs);
-    visit("LEVEL_SHOW_LUCKY_SPIN", Config::levelShowLuckySpin);
-    visit("LEVEL_SHOW_X2_LEVEL_REWARD", Config::levelShowX2Reward);
-    visit("SHOW_NO_INTERNET", Config::showNoInternet);
-    visit("SHOW_DAILY_REWARD", Config::levelShowDailyReward);
-    visit("TIME_TRY_WEAPON", Config::timeTryWeaponMax);
-    visit("CHEST_REWARD", Config::chestReward);
-    visit("CHEST_HAVE_BEST_PRIZE", Config::chestHaveBestPrize);
-    visit("CHEST_CD_TIME", Config::chestCountDownTime);
-    visit("NOT_BACK_TO_MAIN", Config::levelBackToMain);
-    visit("SHOW_ALTERNATIVE_DAILY_REWARD", Config::showAlterDailyReward);
-    visit("SHOW_ALTERNATIVE_BTN_PLACEMENT", Config::showAlterBtnPlacement);
-    visit("KEY_SHOW_AUTO", Config::showAutoBtn);
-    visit("LEVEL_SHOW_CHALLENGE", Config::levelShowChallenge);
-    visit(kTimeTryWeaponChallenge, Config::timeTryWeaponChallengeMax);
+    visit(kTimeDelayNothanks, Config::timeDelayNothanks, kNoThanksMilliseconds);
+    visit(kForcePlayBegin, Config::forcePlayBegin, kSwitch);
+    visit("LEVEL_SHOW_POPUP_RATE_US", Config::levelShowPopupRateUs, kLevel);
+    visit("LEVEL_SHOW_LUCKY_SPIN", Config::levelShowLuckySpin, kLevel);
+    visit("LEVEL_SHOW_X2_LEVEL_REWARD", Config::levelShowX2Reward, kLevel);
+    visit("SHOW_NO_INTERNET", Config::showNoInternet, kSwitch);
+    visit("SHOW_DAILY_REWARD", Config::levelShowDailyReward, kLevel);
+    visit("TIME_TRY_WEAPON", Config::timeTryWeaponMax, kWaitSeconds);
+    visit("CHEST_REWARD", Config::chestReward, kCount);
+    visit("CHEST_HAVE_BEST_PRIZE", Config::chestHaveBestPrize, kCount);
+    visit("CHEST_CD_TIME", Config::chestCountDownTime, kWaitSeconds);
+    visit("NOT_BACK_TO_MAIN", Config::levelBackToMain, kLevel);
+    visit("SHOW_ALTERNATIVE_DAILY_REWARD", Config::showAlterDailyReward, kSwitch);
+    visit("SHOW_ALTERNATIVE_BTN_PLACEMENT", Config::showAlterBtnPlacement, kSwitch);
+    visit("KEY_SHOW_AUTO", Config::showAutoBtn, kSwitch);
+    visit("LEVEL_SHOW_CHALLENGE", Config::levelShowChallenge, kLevel);
+    visit(kTimeTryWeaponChallenge, Config::timeTryWeaponChallengeMax, kWaitSeconds);
 }
 
 RemoteConfigService::Values Defaults() {
     RemoteConfigService::Values defaults{{kMapSortOrder, ""}, {kSpecialShop, ""}, {kTestLevels, ""}};
-    ForEachScalar([&](const char* key, const auto& field) { defaults[key] = fmt::format("{}", field); });
+    ForEachScalar([&](const char* key, const auto& field, Range) { defaults[key] = fmt::format("{}", field); });
     defaults[kTimeDelayNothanks] = std::string("2");  // g++ 12 warns in error about assigning the bare literal
     defaults.erase(kTimeTryWeaponChallenge);
     return defaults;
@@ -78,16 +97,17 @@ std::optional<std::int64_t> ParseSwitch(std::string_view text) {
 }
 
 template <class T>
-void ReadScalar(const char* key, T& field) {
+void ReadScalar(const char* key, T& field, Range allowed) {
     const std::optional<std::string> text = RemoteConfigService::Get().GetValue(key);
     if (!text) return;
     const std::optional<std::int64_t> value =
         std::is_same_v<T, bool> ? ParseSwitch(*text) : ParseNumber<std::int64_t>(*text);
-    if (value) {
-        field = static_cast<T>(*value);
-    } else {
-        ReportWrongKind(key, *text);
+    if (!value) return ReportWrongKind(key, *text);
+    if (*value < allowed.least || *value > allowed.most) {
+        return log::Warning("The remote value '{}' is ignored: {} is not within {} to {}", key, *value, allowed.least,
+                            allowed.most);
     }
+    field = static_cast<T>(*value);
 }
 
 std::string ReadText(std::string_view key) {
@@ -97,6 +117,17 @@ std::string ReadText(std::string_view key) {
 std::vector<std::string> ReadList(std::string_view key) {
     const std::string text = ReadText(key);
     return TrimText(text).empty() ? std::vector<std::string>{} : SplitText(text, ',');
+}
+
+/// A level named twice would be played twice, and a later one never.
+std::vector<std::string> ReadLevelOrder() {
+    std::vector<std::string> order = ReadList(kMapSortOrder);
+    for (auto name = order.begin(); name != order.end(); ++name) {
+        if (std::find(order.begin(), name, *name) == name) continue;
+        log::Warning("The remote value '{}' is ignored: it names '{}' twice", kMapSortOrder, *name);
+        return {};
+    }
+    return order;
 }
 
 /// The list names further keys: "LEVEL_TEST_12" holds the stand-in for the level "12".
@@ -116,7 +147,14 @@ void ReadNewWeapons() {
     const std::string text = ReadText(kNewWeapons);
     UnlockSkinRemoteConfig offers;
     if (!text.empty() && !ReadJson(text, offers)) ReportWrongKind(kNewWeapons, text);
-    for (const RescueSkinConfig& offer : offers.weapons) Config::unlockWeapons.emplace(offer.level, offer.skin);
+    for (const RescueSkinConfig& offer : offers.weapons) {
+        if (MainModel::storeConfig.GetWeapon(offer.skin)) {
+            Config::unlockWeapons.emplace(offer.level, offer.skin);
+        } else {
+            log::Warning("The remote value '{}' offers weapon {}, which the store does not have", kNewWeapons,
+                         offer.skin);
+        }
+    }
 }
 
 }  // namespace
@@ -143,9 +181,9 @@ void RemoteConfig::Activate() {
 }
 
 void RemoteConfig::Parse() {
-    if (LevelConfig::instance) LevelConfig::instance->UpdateSortDefault(ReadList(kMapSortOrder));
+    if (LevelConfig::instance) LevelConfig::instance->UpdateSortDefault(ReadLevelOrder());
     levelsSpecialShop = ReadList(kSpecialShop);
-    ForEachScalar([](const char* key, auto& field) { ReadScalar(key, field); });
+    ForEachScalar([](const char* key, auto& field, Range allowed) { ReadScalar(key, field, allowed); });
     ReadTestLevels();
     ReadNewWeapons();
 

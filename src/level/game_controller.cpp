@@ -3,6 +3,7 @@
 #include "challenge/wave_area.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
+#include "core/model/saturated.h"
 #include "core/remote_config.h"
 #include "core/scene_transition.h"
 #include "core/sound_manager.h"
@@ -84,7 +85,7 @@ void GameController::UpdateHealth(int health) {
 
 void GameController::UpdateHeart(int heart, std::optional<Vec2> itemPos) {
     if (MainModel::modePlaying == ModeType::Challenge) {
-        MainModel::challengeHeart += heart;
+        MainModel::challengeHeart = saturated::Sum(MainModel::challengeHeart, heart);
     } else {
         MainModel::UpdateHeart(heart);
     }
@@ -137,7 +138,7 @@ void GameController::UpdatePoint(int value, std::optional<Vec2> itemPos, int dir
 }
 
 void GameController::UpdateCoin(int value) {
-    MainModel::levelCoin += value;
+    MainModel::levelCoin = saturated::Sum(MainModel::levelCoin, value);
 }
 
 void GameController::UpdateCoinEffect(int value) {
@@ -212,7 +213,7 @@ void GameController::CompleteLevel() {
 
     // Reaching the goal has stored the progress, so the result already names the next level.
     const int finishedLevel = MainModel::levelResult->mapLevel - 1;
-    MainModel::UpdateTotalCoin(MainModel::levelCoin * GameConstant::COIN_RATIO);
+    MainModel::UpdateTotalCoin(saturated::Product(MainModel::levelCoin, GameConstant::COIN_RATIO));
     TrackingManager::CompleteLevel(finishedLevel);
     if (finishedLevel >= RemoteConfig::levelBackToMain) return Quit(QuitGameReason::Win);
     MainModel::InitGameInfo();

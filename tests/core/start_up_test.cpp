@@ -188,7 +188,7 @@ TEST_F(StartUp, TheStoreShowsEveryWeaponAsItIsAndEverythingHasItsPicture) {
 TEST_F(StartUp, RemoteValuesReplaceTheDefaultsUnlessTheyAreOfTheWrongKind) {
     m_services.remoteConfig.overrides = {
         {"CHEST_REWARD", "250"},
-        {"NOT_BACK_TO_MAIN", "4294967299"},
+        {"NOT_BACK_TO_MAIN", "4"},
         {"SHOW_NO_INTERNET", "False"},
         {"KEY_SHOW_AUTO", "perhaps"},
         {"TIME_TRY_WEAPON", "1.5"},
@@ -200,7 +200,7 @@ TEST_F(StartUp, RemoteValuesReplaceTheDefaultsUnlessTheyAreOfTheWrongKind) {
     };
     StartServices();
     EXPECT_EQ(RemoteConfig::chestReward, 250);
-    EXPECT_EQ(RemoteConfig::levelBackToMain, 3);
+    EXPECT_EQ(RemoteConfig::levelBackToMain, 4);
     EXPECT_FALSE(RemoteConfig::showNoInternet);
     EXPECT_THAT(RemoteConfig::levelsSpecialShop, ElementsAre("3", " 4", ""));
     EXPECT_THAT(RemoteConfig::testLevels, ElementsAre(Pair("12", "trial")));

@@ -8,6 +8,7 @@
 #include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
+#include "core/model/saturated.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/scene/schema.h"
@@ -71,7 +72,7 @@ void PopupResultChallenge::OnAuthor() {
 }
 
 void PopupResultChallenge::OnCreate() {
-    m_coinReward = MainModel::levelCoin * GameConstant::COIN_RATIO;
+    m_coinReward = saturated::Product(MainModel::levelCoin, GameConstant::COIN_RATIO);
     m_completeChallenge = MainModel::levelResult && MainModel::levelResult->isComplete;
     m_maxWaveIngame = std::exchange(MainModel::maxWaveChallenge, 0);
     m_currentWaveIngame = std::clamp(m_maxWaveIngame - MainModel::remainPoint, 0, m_maxWaveIngame);
@@ -127,7 +128,7 @@ void PopupResultChallenge::GetRewardOnclick(int ratio) {
 
 void PopupResultChallenge::Claim(int ratio) {
     if (std::exchange(m_claimed, true)) return;
-    MainController::BonusCoin(m_coinReward * ratio);
+    MainController::BonusCoin(saturated::Product(m_coinReward, ratio));
     HideButtonClaim();
     Start(IWaitShowNextAction());
 }

@@ -3,6 +3,7 @@
 #include "core/animation/game_extension.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
+#include "core/model/saturated.h"
 #include "engine/animation/figure.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
@@ -215,7 +216,7 @@ Routine PopupBonusCoin::StartRewarding(float delay) {
     tween::PunchScale(m_levelBonusCoin, {1, 1}, 0.7f, /*vibrato=*/0);
     co_await Seconds(delay);
     MainModel::levelBonusCoinRatio = m_bonusRatio;
-    GameController::BonusCompleteLevelCoin(m_bonusRatio * m_coin);
+    GameController::BonusCompleteLevelCoin(saturated::Product(m_bonusRatio, m_coin));
     MainController::ClosePopup(PopupType::BonusCoin);
 }
 

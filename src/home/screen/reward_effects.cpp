@@ -7,6 +7,7 @@
 #include "core/game_constant.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
+#include "core/model/saturated.h"
 #include "core/sound_manager.h"
 #include "engine/animation/figure.h"
 #include "engine/base/random.h"
@@ -123,7 +124,7 @@ void RewardEffects::RainCoins(int levelCoins) {
 }
 
 Routine RewardEffects::IRainCoins(int levelCoins) {
-    const int coins = levelCoins * GameConstant::COIN_RATIO;
+    const int coins = saturated::Product(levelCoins, GameConstant::COIN_RATIO);
     // The level has paid for its coins, but not for a multiplier on them.
     const int paid = MainModel::levelBonusCoinRatio == 0 ? 0 : coins / MainModel::levelBonusCoinRatio;
     if (paid != coins) MainModel::UpdateTotalCoin(coins - paid);

@@ -39,8 +39,10 @@ double Countdown::StartTime() const {
     return std::min(stored::Read(m_startKey, now), now);
 }
 
+// A length stored under an earlier, longer value must not outlast it: the chest would stay shut after the value is
+// mended.
 double Countdown::Length() const {
-    return stored::Read(m_lengthKey, m_defaultLength);
+    return std::min(stored::Read(m_lengthKey, m_defaultLength), m_defaultLength);
 }
 
 double Countdown::Remaining() const {

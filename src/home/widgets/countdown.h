@@ -10,7 +10,8 @@ public:
     static Countdown Chest();
     static Countdown LuckySpin();
 
-    /// Seconds, never more than the length: a clock that was set back does not lengthen the wait.
+    /// Seconds, never more than the length, which is the stored one or the present one if that is shorter: a clock
+    /// that was set back does not lengthen the wait.
     double Remaining() const;
     /// Starts it now, unless it is running already.
     void Begin() const;
