@@ -70,17 +70,28 @@ TEST_F(Rewards, AVideoDoublesTheStandardSeventhDayAndItsHeartsOutliveThePopup) {
     EXPECT_EQ(MainModel::totalHeart, 23);
 }
 
-TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrow) {
-    const std::map<std::string, std::pair<int, int>> worth{{"100", {100, 0}}, {"200", {200, 0}}, {"500", {500, 0}},
-                                                           {"+1", {0, 1}},    {"+2", {0, 2}},    {"500+2", {500, 2}},
-                                                           {"GUN", {0, 0}}};
+TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrowAsShownAndAVideoPaysItAgain) {
+    struct Prize {
+        int coins, hearts;
+        const char* icon;  ///< Of the result
+        std::string text;  ///< Under it
+    };
+    const std::map<std::string, Prize> worth{{"100", {100, 0, "icon-coin", "+100 COINS"}},
+                                             {"200", {200, 0, "icon-coin", "+200 COINS"}},
+                                             {"500", {500, 0, "icon-coin", "+500 COINS"}},
+                                             {"+1", {0, 1, "icon-heart", "+1 HEART"}},
+                                             {"+2", {0, 2, "icon-heart", "+2 HEARTS"}},
+                                             {"500+2", {500, 2, "icon-coin-heart", "+500 COINS\n+2 HEARTS"}},
+                                             {"GUN", {0, 0, "skin", ""}}};
     Play("set spin-quantity 100");
     GoHome();
     Play("tap button-lucky-spin\nwait 1\nshot wheel.png");
+    const auto paid = [this] { return std::pair(StoredInt("user-coin"), StoredInt("user-heart")); };
     std::set<std::string> met;
     for (int spin = 0; met.size() < 10; ++spin) {
         ASSERT_LT(spin, 100) << "after 100 spins the wheel has stopped on only " << met.size() << " of its 10 slices";
-        const int coins = MainModel::totalCoin, hearts = MainModel::totalHeart, spins = MainModel::spinQuatity;
+        const auto [coins, hearts] = paid();
+        const int spins = MainModel::spinQuatity;
         DoubleTap("button-spin");
         Play("wait 9");
 
@@ -88,13 +99,28 @@ TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrow) {
         const Object& top = *std::ranges::max(slices, {}, [](const Object* slice) { return slice->Position().y; });
         EXPECT_NEAR(top.Position().x, m_session.Find("machine/arrow")->Position().x, 0.02f);
         const std::string seen = top.Child<Label>("text").text;
-        EXPECT_EQ(std::pair(MainModel::totalCoin - coins, MainModel::totalHeart - hearts), worth.at(seen));
+        const Prize& prize = worth.at(seen);
+        SCOPED_TRACE(seen);
+        EXPECT_EQ(paid(), std::pair(coins + prize.coins, hearts + prize.hearts));
+        for (const char* icon : {"icon-coin", "icon-heart", "icon-coin-heart", "skin"}) {
+            EXPECT_EQ(m_session.IsShown(std::string("result/") + icon), icon == std::string_view(prize.icon)) << icon;
+        }
+        EXPECT_EQ(Text("result/text-result"), prize.text);
         EXPECT_EQ(MainModel::spinQuatity, spins - 1);
         EXPECT_EQ(Text("lucky-spin/coins/text"), GameUtils::CoinToString(MainModel::totalCoin));
         EXPECT_EQ(Text("lucky-spin/hearts/text"), std::to_string(MainModel::totalHeart));
         met.insert(top.Name());
-        if (seen == "GUN") Play("shot wheel-gun.png");
-        Play(seen == "GUN" ? "tap button-got\nwait 0.4" : "tap button-no-thanks\nwait 0.4");
+        if (seen == "GUN") {
+            // A weapon is added to the owned ones even when it is owned already.
+            const std::string owned = m_session.Stored().GetString("unlock-weapons");
+            const std::string& picture = m_session.Find("skin/icon-skin")->Require<Image>().sprite->name;
+            EXPECT_EQ(picture, "weapons/weapon-" + owned.substr(owned.rfind(',') + 1) + ".png");
+            EXPECT_FALSE(m_session.IsShown("lucky-spin/button-x2"));
+            Play("shot wheel-gun.png\ntap button-got\nwait 0.4");
+        } else {
+            Play("tap lucky-spin/button-x2\nvideo\nwait 0.4");
+            EXPECT_EQ(paid(), std::pair(coins + 2 * prize.coins, hearts + 2 * prize.hearts));
+        }
     }
     EXPECT_GT(MainModel::unlockWeapons.size(), 1u);
 }
