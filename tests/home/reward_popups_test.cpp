@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "core/game_utils.h"
 #include "core/main_controller.h"
@@ -68,6 +69,61 @@ TEST_F(Rewards, AVideoDoublesTheStandardSeventhDayAndItsHeartsOutliveThePopup) {
     EXPECT_EQ(MainModel::totalHeart, 3);
     Play("wait 1.5");
     EXPECT_EQ(MainModel::totalHeart, 23);
+}
+
+TEST_F(Rewards, EachKindOfDayPaysWhatItsCellShowsOnceOrTwiceOver) {
+    enum Claim { Plain, Video, Weapon };
+    const struct {
+        const char* kind;
+        const char* table;  ///< "standard", "first-week" or "later"
+        int day;
+        Claim claim;
+    } rows[] = {{"coins with a firework", "standard", 1, Video},
+                {"coins", "standard", 4, Plain},
+                {"hearts", "standard", 3, Video},
+                {"coins and hearts", "standard", 7, Plain},
+                {"coins and hearts", "later", 4, Video},
+                {"a weapon", "standard", 2, Weapon},
+                {"a weapon", "first-week", 3, Weapon}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.kind << ", " << row.table << " day " << row.day);
+        m_session.Quit();
+        const std::string_view table = row.table;
+        Play(
+            fmt::format("remote SHOW_ALTERNATIVE_DAILY_REWARD {}\nset daily-rewards-first7day {}\nset "
+                        "daily-rewards-count {}",
+                        table != "standard", table == "first-week" ? 1 : 0, row.day - 2));
+        ComeBackAfter(1);
+        const Object& icon = m_session.Find(fmt::format("day-{}", row.day))->Child(table);
+        ASSERT_TRUE(icon.IsActive());
+        // "1,000 coins", "10 hearts", both on two lines, or a weapon's name under its picture.
+        int coins = 0, hearts = 0;
+        std::istringstream shown(icon.Child<Label>("text-description").text);
+        for (std::string line; std::getline(shown, line);) {
+            std::erase(line, ',');
+            if (line.ends_with(" coins")) coins = std::stoi(line);
+            if (line.ends_with(" heart") || line.ends_with(" hearts")) hearts = std::stoi(line);
+        }
+        const std::string picture = icon.Require<Image>().sprite ? icon.Require<Image>().sprite->name : "";
+
+        const int ratio = row.claim == Video ? 2 : 1;
+        const int coinsBefore = StoredInt("user-coin"), heartsBefore = StoredInt("user-heart");
+        Play(row.claim == Video   ? "tap button-claim-x2\nvideo"
+             : row.claim == Plain ? "wait 3.1\ntap daily-reward/button-claim"
+                                  : "tap button-claim-weapon");
+        Play("wait 2");
+        EXPECT_EQ(StoredInt("user-coin") - coinsBefore, ratio * coins);
+        EXPECT_EQ(StoredInt("user-heart") - heartsBefore, ratio * hearts);
+        if (row.claim == Weapon) {
+            const std::string owned = m_session.Stored().GetString("unlock-weapons");
+            const std::string weapon = owned.substr(owned.rfind(',') + 1);
+            EXPECT_EQ(picture, "weapons/weapon-" + weapon + ".png");
+            EXPECT_EQ(icon.Child<Label>("text-description").text,
+                      MainModel::storeConfig.GetWeapon(std::stoi(weapon))->name);
+        } else {
+            EXPECT_GT(coins + hearts, 0);
+        }
+    }
 }
 
 TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrowAsShownAndAVideoPaysItAgain) {
