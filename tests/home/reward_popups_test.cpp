@@ -4,6 +4,7 @@
 
 #include "core/game_utils.h"
 #include "core/main_controller.h"
+#include "engine/animation/figure.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -234,27 +235,56 @@ TEST_F(Rewards, TheTreasureHoldsItsWeaponBackAndLetsGoWhenKeysAreLeftOver) {
     OpenChests(9, 9);
     Play("wait 2\nshot treasure-won.png");
 
+    // Each chest pays what its picture and its text show.
     int shownCoins = 0, shownHearts = 0;
     for (int chest = 1; chest <= 8; ++chest) {
-        const int amount = std::stoi(Text("chest-" + std::to_string(chest) + "/fx/text"));
-        (amount >= 100 ? shownCoins : shownHearts) += amount;
+        const std::string gift = "chest-" + std::to_string(chest) + "/fx";
+        const std::string picture = m_session.Find(gift + "/icon")->Require<Image>().sprite->name;
+        const int amount = std::stoi(Text(gift + "/text"));
+        SCOPED_TRACE(picture + " " + std::to_string(amount));
+        EXPECT_TRUE(picture == "rewards/coin-pile" || (picture == "rewards/heart") == (amount == 1));
+        (picture == "rewards/coin-pile" ? shownCoins : shownHearts) += amount;
     }
+    const std::string prize = m_session.Find("chest-9/fx/icon")->Require<Image>().sprite->name;
+    const std::string gun = "gun_" + prize.substr(prize.find('-') + 1, prize.find('.') - prize.find('-') - 1);
+    EXPECT_EQ(m_session.Find("best-prize/weapon")->Require<Figure>().Skins(), std::vector{gun}) << "the preview";
     EXPECT_EQ(MainModel::keyQuantity, 1);
     Play("tap treasure/close\nwait 0.5");
     GoHome();
     EXPECT_EQ(MainModel::keyQuantity, 0);
-    EXPECT_EQ(MainModel::totalCoin, shownCoins);
-    EXPECT_EQ(MainModel::totalHeart, 3 + shownHearts);
+    EXPECT_EQ(StoredInt("user-coin"), shownCoins);
+    EXPECT_EQ(StoredInt("user-heart"), 3 + shownHearts);
     EXPECT_EQ(std::ranges::count_if(MainModel::storeConfig.premium_weapons_id, Owns), 1);
+    const std::string owned = m_session.Stored().GetString("unlock-weapons");
+    EXPECT_EQ(prize, "weapons/weapon-" + owned.substr(owned.rfind(',') + 1) + ".png");
 }
 
-TEST_F(Rewards, TheFirstThreeChestsOfEveryShowingHoldOnlyCoinsAndHearts) {
+TEST_F(Rewards, TheFirstThreeChestsOfEveryShowingHoldOnlyCoinsAndHeartsAsShown) {
     GoHome();
     // Without the hold-back a third of these showings would give the weapon.
+    // And each pays what its picture and its text show: coins, one heart, or more.
+    struct Gift {
+        bool coins;
+        int fewest, most;
+    };
+    const std::map<std::string, Gift> worth{
+        {"rewards/coin-pile", {true, 100, 500}}, {"rewards/heart", {false, 1, 1}}, {"rewards/hearts", {false, 2, 3}}};
     for (int showing = 0; showing < 10; ++showing) {
         MainController::UpdateKeyTreasure(3);
         Open(PopupType::Treasure);
-        OpenChests(1, 3);
+        for (int chest = 1; chest <= 3; ++chest) {
+            const int coins = StoredInt("user-coin"), hearts = StoredInt("user-heart");
+            OpenChests(chest, chest);
+            Play("wait 1.5");
+            const std::string gift = "chest-" + std::to_string(chest) + "/fx";
+            const std::string picture = m_session.Find(gift + "/icon")->Require<Image>().sprite->name;
+            const int amount = std::stoi(Text(gift + "/text"));
+            SCOPED_TRACE(picture + " " + std::to_string(amount));
+            const Gift& shown = worth.at(picture);
+            EXPECT_TRUE(amount >= shown.fewest && amount <= shown.most);
+            EXPECT_EQ(std::pair(StoredInt("user-coin") - coins, StoredInt("user-heart") - hearts),
+                      shown.coins ? std::pair(amount, 0) : std::pair(0, amount));
+        }
         Play("tap treasure/close\nuntil hidden treasure");
     }
     EXPECT_EQ(MainModel::unlockWeapons, std::vector{1});
