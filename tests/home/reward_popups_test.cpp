@@ -197,7 +197,8 @@ TEST_F(Rewards, WithNoSpinLeftAVideoTurnsTheWheelAndAnotherRepeatsThePrize) {
     Play("tap button-lucky-spin\nwait 1\nshot wheel-again.png\ntap lucky-spin/close\nuntil shown button-play");
 }
 
-TEST_F(Rewards, TheFreeChestPaysOnceForEachCountdown) {
+TEST_F(Rewards, TheFreeChestPaysWhatItShowsOnceForEachCountdownOrThriceAfterAVideo) {
+    Play("remote CHEST_REWARD 700");
     GoHome();
     Play("tap button-chest\nwait 3.5\nshot chest-waiting.png");
     EXPECT_FALSE(m_session.IsShown("chest/button-x3") || m_session.IsShown("chest/button-claim"));
@@ -207,14 +208,18 @@ TEST_F(Rewards, TheFreeChestPaysOnceForEachCountdown) {
     Play("tap button-chest\nwait 1");
     EXPECT_FALSE(m_session.IsShown("chest/button-claim"));
     Play("wait 2.8\nshot chest.png");
+    EXPECT_EQ(Text("chest/amount"), "+700");
     DoubleTap("chest/button-claim");
-    EXPECT_EQ(MainModel::totalCoin, 1000);
+    EXPECT_EQ(StoredInt("user-coin"), 700);
 
     Play("clock 301");
     GoHome();
-    Play("tap button-chest\nwait 3.5\ntap button-x3\nvideo\ntap chest/button-claim");
+    Play("tap button-chest\nwait 3.5");
+    EXPECT_EQ(Text("chest/amount"), "+700");
+    Play("tap button-x3\nvideo\ntap chest/button-claim");
+    EXPECT_EQ(StoredInt("user-coin"), 700 + 3 * 700);
     GoHome();
-    EXPECT_EQ(MainModel::totalCoin, 4000);
+    EXPECT_EQ(MainModel::totalCoin, 700 + 3 * 700);
     Play("tap button-chest\nwait 0.5\ntap chest/close");
 }
 
