@@ -300,7 +300,9 @@ TEST_F(Rewards, TheSpecialOfferGivesItsCoinsOnceAndSellsHeartsOnlyForTheirPrice)
     GoHome();
     Open(PopupType::Shop);
     Play("shot shop.png\ntap item-heart/button\ntap item-coins/button\nvideo\ntap item-coins/button\nwait 6");
-    EXPECT_EQ(MainModel::totalCoin, std::stoi(Text("item-coins/name")));
+    EXPECT_EQ(StoredInt("user-coin"), std::stoi(Text("item-coins/name")));
+    EXPECT_EQ(StoredInt("user-heart"), 3) << "the coins come alone";
+    EXPECT_EQ(MainModel::unlockSkins, std::vector{1});
 
     MainController::UpdateCoin(std::stoi(Text("item-heart/button/text")) - MainModel::totalCoin);
     DoubleTap("item-heart/button");
@@ -325,6 +327,7 @@ TEST_F(Rewards, TheSpecialOffersSkinIsTheOneShownAndIsGivenOnceForAWatchedVideo)
     Play("tap item-skin/button\nvideo");
     ASSERT_EQ(MainModel::unlockSkins.size(), 2U);
     EXPECT_EQ(offered, fmt::format("avatars/avatar-{}.png", MainModel::unlockSkins.back()));
+    EXPECT_EQ(std::pair(StoredInt("user-coin"), StoredInt("user-heart")), std::pair(0, 3)) << "the skin comes alone";
     EXPECT_FALSE(button.interactable);
 
     Play("tap shop/close\nuntil shown button-play");
