@@ -3,20 +3,41 @@
 namespace stone {
 namespace {
 
-TEST_F(BossTest, TheOffersDoubleTheDamageDealtAndHalveTheDamageTaken) {
-    Enter("boss-1", "ObjectBoss1: {health: 100, bossDamage: 45}");
-    std::vector<BoostOffer> offers;
-    GameController::activeBoostItemEvent.Add(m_stage.Get(), [&](const BoostOffer& offer) { offers.push_back(offer); });
-    Wake();
-    ASSERT_TRUE(RunUntil([&] { return offers.size() == 2; }));
-    TheBoss().Hurt(7, false, 0);
-    EXPECT_EQ(TheBoss().currentHp(), 93);
+TEST_F(BossTest, EachOfferDoesItsOwnPartAloneDoublingTheDamageDealtOrHalvingTheDamageTaken) {
+    const struct {
+        bool damage, health;
+        int dealt, taken;
+    } rows[] = {{false, false, 7, 45}, {true, false, 14, 45}, {false, true, 7, 22}, {true, true, 14, 22}};
+    // An effect leaves the hero while it shows.
+    const auto shown = [this](std::string_view effect) {
+        const Object& hero = Hero().Owner();
+        const Object* found = hero.Find(effect);
+        return (found ? found : &hero.Parent()->Child(effect))->IsActive();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "damage " << row.damage << ", health " << row.health);
+        Enter("boss-1", "ObjectBoss1: {health: 100, bossDamage: 45}");
+        std::vector<BoostOffer> offers;
+        GameController::activeBoostItemEvent.Add(m_stage.Get(),
+                                                 [&](const BoostOffer& offer) { offers.push_back(offer); });
+        Wake();
+        ASSERT_TRUE(RunUntil([&] { return offers.size() == 2; }));
+        for (const BoostOffer& offer : offers) {
+            if (std::holds_alternative<BoostDamageItem>(offer) ? row.damage : row.health) {
+                GameController::UseBoostItem(offer);
+            }
+        }
+        // The hero shows the boosts that were taken, one after the other, damage first.
+        GameController::BoostItem();
+        Frame();
+        EXPECT_EQ(shown("boost-damage"), row.damage);
+        EXPECT_EQ(shown("boost-health"), row.health && !row.damage);
 
-    for (const BoostOffer& offer : offers) GameController::UseBoostItem(offer);
-    TheBoss().Hurt(7, false, 0);
-    EXPECT_EQ(TheBoss().currentHp(), 79);
-    TheBoss().HurtHero(Hero().GetCollider());
-    EXPECT_EQ(m_lostHealth, 22);
+        TheBoss().Hurt(7, false, 0);
+        EXPECT_EQ(100 - TheBoss().currentHp(), row.dealt);
+        TheBoss().HurtHero(Hero().GetCollider());
+        EXPECT_EQ(m_lostHealth, row.taken);
+    }
 }
 
 TEST_F(BossTest, AChallengeIntroGivesTheCameraBackWhateverInterruptsIt) {

@@ -95,6 +95,38 @@ TEST_F(ChallengePopups, ALostRunPaysForTheWavesLeftByPortsKeepsItsOfferThroughAF
     EXPECT_EQ(MainModel::remainPoint, 3);
 }
 
+TEST_F(ChallengePopups, ACardsStartPlaysTheDifficultyAfterTheLastOneWonAndNothingOnceAllAreWon) {
+    constexpr int kNothing = -1;
+    const struct {
+        const char* state;
+        const char* won;  ///< As stored
+        bool resetDue;
+        int card;
+        int plays;
+    } rows[] = {{"new", "", false, 0, 0},           {"Easy won", "0:0", false, 0, 1},
+                {"Medium won", "0:1", false, 0, 2}, {"all won", "0:2", false, 0, kNothing},
+                {"reset", "0:2", true, 0, 0},       {"locked", "", false, 1, kNothing}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.state);
+        m_session.Quit();  // Which saves what the game holds.
+        Play(fmt::format("set challenge-data \"{}\"\nset is-tutorial-challenge-mode 1", row.won));
+        stored::Write(GameConstant::PLAYER_PREF_TIME_RESET_CHALLENGE, calendar::UtcTicks());
+        m_session.Stored().Flush();
+        if (row.resetDue) Play("clock 21601");
+        OpenList();
+        const std::string card = "card-" + std::to_string(row.card);
+        if (row.plays == kNothing) {
+            if (m_session.IsShown(card + "/button-start")) Play("tap " + card + "/button-start\nwait 3");
+            EXPECT_EQ(World::Get().SceneName(), "Main");
+            continue;
+        }
+        const LevelInfo& map = Config().GetLeveLChallenge(std::to_string(row.card))->levelInfo.at(row.plays);
+        EXPECT_EQ(Text(card + "/difficulty"), EnumName(map.challengeType));
+        ASSERT_NO_THROW(Play("tap " + card + "/button-start\nuntil scene Level\nuntil control"));
+        EXPECT_EQ(MainModel::mapLevelChallengeName, map.name);
+    }
+}
+
 TEST_F(ChallengePopups, ChestsPayOnceEachInAnyOrder) {
     Play("set challenge-data \"0:2\"\nset is-tutorial-challenge-mode 1");
     OpenList();

@@ -1,8 +1,11 @@
+#include "challenge/challenge_controller.h"
+#include "core/config/config_loader.h"
 #include "core/main_model.h"
 #include "core/scene_transition.h"
 #include "enemies/object_base.h"
 #include "engine/base/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "level/game_controller.h"
@@ -35,6 +38,16 @@ protected:
 
     void Kill(std::string_view member) { m_session.Find(member)->Require<ObjectBase>().Hurt(10, false, 0); }
     std::string Text(std::string_view path) const { return m_session.Find(path)->Require<Label>().text; }
+
+    /// The picture of the row that a reel has stopped on, in its selector.
+    std::string Landed(const std::string& reel) const {
+        const Rect selector = Box(reel + "/selector");
+        for (Object* row : m_session.Find(reel + "/strip")->Children()) {
+            const Rect icon = row->Child<RectTransform>("icon").SceneBounds();
+            if (row->IsActive() && selector.Contains(icon.Center())) return row->Child<Image>("icon").sprite->name;
+        }
+        return "nothing";
+    }
 
     void Die() {
         m_session.Until([] { return !MainModel::immortalRevivalChallenge; }, "the shield to end");
@@ -101,12 +114,49 @@ TEST_F(ChallengeRun, TheDrawKeepsItsPrizesInTheirFramesAndClearsTheWaveCounterOn
     });
 }
 
+TEST_F(ChallengeRun, EachBoosterTakenAloneDoesWhatItsReelAndItsLineSay) {
+    const struct {
+        BoosterType booster;
+        const char* name;
+        const char* line;
+        int damageUp, healOnKill, health;
+    } rows[] = {{BoosterType::DamageUp, "Damage Up", "Damage +30%", 30, 0, 10},
+                {BoosterType::HealOnKill, "Repair", "Every kill heals you", 0, 3, 10},
+                {BoosterType::Heal20, "Heal 20% HP", "Healed 20%", 0, 0, 30},
+                {BoosterType::Heal50, "Heal 50% HP", "Healed 50%", 0, 0, 60},
+                {BoosterType::HealFull, "Heal 100% HP", "Healed 100%", 0, 0, 100}};
+    const BoosterChallenege& boosters = MainModel::boosterChallenge;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameController::UpdateHealth(10 - MainModel::health);
+        const float damageUp = boosters.damageUp, healOnKill = boosters.percentHealOnKill;
+        ChallengeController::ActiveGacha(true, {}, row.booster, BoosterType::Unknown);
+        Play("wait 3.5");
+        EXPECT_EQ(Text("draw/first/name"), row.name);
+        const std::string shown = Landed("first");
+
+        Play("tap first/button-claim\nwait 0.5");
+        const std::vector<Object*> lines = m_session.Find("draw/result")->Children();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]->Child<Image>("icon").sprite->name, shown);
+        EXPECT_EQ(lines[0]->Child<Label>("text").text, row.line);
+        EXPECT_EQ(boosters.damageUp - damageUp, row.damageUp);
+        EXPECT_EQ(boosters.percentHealOnKill - healOnKill, row.healOnKill);
+        EXPECT_EQ(MainModel::health, row.health);
+        Play("wait 4");
+    }
+}
+
 TEST_F(ChallengeRun, AVideoTurnsTheWeaponReelAndTheWeaponIsLentForAMinute) {
     Play(
         "press right\nuntil shown draw/content\nrelease right\nwait 1\ntap weapon/button-claim\nvideo\nwait 4.5\nshot "
         "weapon.png");
+    const std::string shown = Landed("weapon");
+    const int weapon = std::stoi(shown.substr(shown.find('-') + 1));
+    EXPECT_EQ(Text("weapon/name"),
+              fmt::format("Power: {}", ConfigLoader::instance->weapons->GetWeapon(weapon)->damage * 10));
     Play("tap weapon/button-claim\nwait 59");
-    EXPECT_NE(MainModel::currentWeaponChallenge(), 1);
+    EXPECT_EQ(MainModel::currentWeaponChallenge(), weapon);
     Play("wait 2.5");
     EXPECT_EQ(MainModel::currentWeaponChallenge(), 1);
 }

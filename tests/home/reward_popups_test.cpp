@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "core/game_utils.h"
 #include "core/main_controller.h"
+#include "engine/animation/figure.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -70,17 +72,83 @@ TEST_F(Rewards, AVideoDoublesTheStandardSeventhDayAndItsHeartsOutliveThePopup) {
     EXPECT_EQ(MainModel::totalHeart, 23);
 }
 
-TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrow) {
-    const std::map<std::string, std::pair<int, int>> worth{{"100", {100, 0}}, {"200", {200, 0}}, {"500", {500, 0}},
-                                                           {"+1", {0, 1}},    {"+2", {0, 2}},    {"500+2", {500, 2}},
-                                                           {"GUN", {0, 0}}};
+TEST_F(Rewards, EachKindOfDayPaysWhatItsCellShowsOnceOrTwiceOver) {
+    enum Claim { Plain, Video, Weapon };
+    const struct {
+        const char* kind;
+        const char* table;  ///< "standard", "first-week" or "later"
+        int day;
+        Claim claim;
+    } rows[] = {{"coins with a firework", "standard", 1, Video},
+                {"coins", "standard", 4, Plain},
+                {"hearts", "standard", 3, Video},
+                {"coins and hearts", "standard", 7, Plain},
+                {"coins and hearts", "later", 4, Video},
+                {"a weapon", "standard", 2, Weapon},
+                {"a weapon", "first-week", 3, Weapon}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.kind << ", " << row.table << " day " << row.day);
+        m_session.Quit();
+        const std::string_view table = row.table;
+        Play(
+            fmt::format("remote SHOW_ALTERNATIVE_DAILY_REWARD {}\nset daily-rewards-first7day {}\nset "
+                        "daily-rewards-count {}",
+                        table != "standard", table == "first-week" ? 1 : 0, row.day - 2));
+        ComeBackAfter(1);
+        const Object& icon = m_session.Find(fmt::format("day-{}", row.day))->Child(table);
+        ASSERT_TRUE(icon.IsActive());
+        // "1,000 coins", "10 hearts", both on two lines, or a weapon's name under its picture.
+        int coins = 0, hearts = 0;
+        std::istringstream shown(icon.Child<Label>("text-description").text);
+        for (std::string line; std::getline(shown, line);) {
+            std::erase(line, ',');
+            if (line.ends_with(" coins")) coins = std::stoi(line);
+            if (line.ends_with(" heart") || line.ends_with(" hearts")) hearts = std::stoi(line);
+        }
+        const std::string picture = icon.Require<Image>().sprite ? icon.Require<Image>().sprite->name : "";
+
+        const int ratio = row.claim == Video ? 2 : 1;
+        const int coinsBefore = StoredInt("user-coin"), heartsBefore = StoredInt("user-heart");
+        Play(row.claim == Video   ? "tap button-claim-x2\nvideo"
+             : row.claim == Plain ? "wait 3.1\ntap daily-reward/button-claim"
+                                  : "tap button-claim-weapon");
+        Play("wait 2");
+        EXPECT_EQ(StoredInt("user-coin") - coinsBefore, ratio * coins);
+        EXPECT_EQ(StoredInt("user-heart") - heartsBefore, ratio * hearts);
+        if (row.claim == Weapon) {
+            const std::string owned = m_session.Stored().GetString("unlock-weapons");
+            const std::string weapon = owned.substr(owned.rfind(',') + 1);
+            EXPECT_EQ(picture, "weapons/weapon-" + weapon + ".png");
+            EXPECT_EQ(icon.Child<Label>("text-description").text,
+                      MainModel::storeConfig.GetWeapon(std::stoi(weapon))->name);
+        } else {
+            EXPECT_GT(coins + hearts, 0);
+        }
+    }
+}
+
+TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrowAsShownAndAVideoPaysItAgain) {
+    struct Prize {
+        int coins, hearts;
+        const char* icon;  ///< Of the result
+        std::string text;  ///< Under it
+    };
+    const std::map<std::string, Prize> worth{{"100", {100, 0, "icon-coin", "+100 COINS"}},
+                                             {"200", {200, 0, "icon-coin", "+200 COINS"}},
+                                             {"500", {500, 0, "icon-coin", "+500 COINS"}},
+                                             {"+1", {0, 1, "icon-heart", "+1 HEART"}},
+                                             {"+2", {0, 2, "icon-heart", "+2 HEARTS"}},
+                                             {"500+2", {500, 2, "icon-coin-heart", "+500 COINS\n+2 HEARTS"}},
+                                             {"GUN", {0, 0, "skin", ""}}};
     Play("set spin-quantity 100");
     GoHome();
     Play("tap button-lucky-spin\nwait 1\nshot wheel.png");
+    const auto paid = [this] { return std::pair(StoredInt("user-coin"), StoredInt("user-heart")); };
     std::set<std::string> met;
     for (int spin = 0; met.size() < 10; ++spin) {
         ASSERT_LT(spin, 100) << "after 100 spins the wheel has stopped on only " << met.size() << " of its 10 slices";
-        const int coins = MainModel::totalCoin, hearts = MainModel::totalHeart, spins = MainModel::spinQuatity;
+        const auto [coins, hearts] = paid();
+        const int spins = MainModel::spinQuatity;
         DoubleTap("button-spin");
         Play("wait 9");
 
@@ -88,13 +156,28 @@ TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrow) {
         const Object& top = *std::ranges::max(slices, {}, [](const Object* slice) { return slice->Position().y; });
         EXPECT_NEAR(top.Position().x, m_session.Find("machine/arrow")->Position().x, 0.02f);
         const std::string seen = top.Child<Label>("text").text;
-        EXPECT_EQ(std::pair(MainModel::totalCoin - coins, MainModel::totalHeart - hearts), worth.at(seen));
+        const Prize& prize = worth.at(seen);
+        SCOPED_TRACE(seen);
+        EXPECT_EQ(paid(), std::pair(coins + prize.coins, hearts + prize.hearts));
+        for (const char* icon : {"icon-coin", "icon-heart", "icon-coin-heart", "skin"}) {
+            EXPECT_EQ(m_session.IsShown(std::string("result/") + icon), icon == std::string_view(prize.icon)) << icon;
+        }
+        EXPECT_EQ(Text("result/text-result"), prize.text);
         EXPECT_EQ(MainModel::spinQuatity, spins - 1);
         EXPECT_EQ(Text("lucky-spin/coins/text"), GameUtils::CoinToString(MainModel::totalCoin));
         EXPECT_EQ(Text("lucky-spin/hearts/text"), std::to_string(MainModel::totalHeart));
         met.insert(top.Name());
-        if (seen == "GUN") Play("shot wheel-gun.png");
-        Play(seen == "GUN" ? "tap button-got\nwait 0.4" : "tap button-no-thanks\nwait 0.4");
+        if (seen == "GUN") {
+            // A weapon is added to the owned ones even when it is owned already.
+            const std::string owned = m_session.Stored().GetString("unlock-weapons");
+            const std::string& picture = m_session.Find("skin/icon-skin")->Require<Image>().sprite->name;
+            EXPECT_EQ(picture, "weapons/weapon-" + owned.substr(owned.rfind(',') + 1) + ".png");
+            EXPECT_FALSE(m_session.IsShown("lucky-spin/button-x2"));
+            Play("shot wheel-gun.png\ntap button-got\nwait 0.4");
+        } else {
+            Play("tap lucky-spin/button-x2\nvideo\nwait 0.4");
+            EXPECT_EQ(paid(), std::pair(coins + 2 * prize.coins, hearts + 2 * prize.hearts));
+        }
     }
     EXPECT_GT(MainModel::unlockWeapons.size(), 1u);
 }
@@ -114,7 +197,8 @@ TEST_F(Rewards, WithNoSpinLeftAVideoTurnsTheWheelAndAnotherRepeatsThePrize) {
     Play("tap button-lucky-spin\nwait 1\nshot wheel-again.png\ntap lucky-spin/close\nuntil shown button-play");
 }
 
-TEST_F(Rewards, TheFreeChestPaysOnceForEachCountdown) {
+TEST_F(Rewards, TheFreeChestPaysWhatItShowsOnceForEachCountdownOrThriceAfterAVideo) {
+    Play("remote CHEST_REWARD 700");
     GoHome();
     Play("tap button-chest\nwait 3.5\nshot chest-waiting.png");
     EXPECT_FALSE(m_session.IsShown("chest/button-x3") || m_session.IsShown("chest/button-claim"));
@@ -124,14 +208,18 @@ TEST_F(Rewards, TheFreeChestPaysOnceForEachCountdown) {
     Play("tap button-chest\nwait 1");
     EXPECT_FALSE(m_session.IsShown("chest/button-claim"));
     Play("wait 2.8\nshot chest.png");
+    EXPECT_EQ(Text("chest/amount"), "+700");
     DoubleTap("chest/button-claim");
-    EXPECT_EQ(MainModel::totalCoin, 1000);
+    EXPECT_EQ(StoredInt("user-coin"), 700);
 
     Play("clock 301");
     GoHome();
-    Play("tap button-chest\nwait 3.5\ntap button-x3\nvideo\ntap chest/button-claim");
+    Play("tap button-chest\nwait 3.5");
+    EXPECT_EQ(Text("chest/amount"), "+700");
+    Play("tap button-x3\nvideo\ntap chest/button-claim");
+    EXPECT_EQ(StoredInt("user-coin"), 700 + 3 * 700);
     GoHome();
-    EXPECT_EQ(MainModel::totalCoin, 4000);
+    EXPECT_EQ(MainModel::totalCoin, 700 + 3 * 700);
     Play("tap button-chest\nwait 0.5\ntap chest/close");
 }
 
@@ -152,27 +240,56 @@ TEST_F(Rewards, TheTreasureHoldsItsWeaponBackAndLetsGoWhenKeysAreLeftOver) {
     OpenChests(9, 9);
     Play("wait 2\nshot treasure-won.png");
 
+    // Each chest pays what its picture and its text show.
     int shownCoins = 0, shownHearts = 0;
     for (int chest = 1; chest <= 8; ++chest) {
-        const int amount = std::stoi(Text("chest-" + std::to_string(chest) + "/fx/text"));
-        (amount >= 100 ? shownCoins : shownHearts) += amount;
+        const std::string gift = "chest-" + std::to_string(chest) + "/fx";
+        const std::string picture = m_session.Find(gift + "/icon")->Require<Image>().sprite->name;
+        const int amount = std::stoi(Text(gift + "/text"));
+        SCOPED_TRACE(picture + " " + std::to_string(amount));
+        EXPECT_TRUE(picture == "rewards/coin-pile" || (picture == "rewards/heart") == (amount == 1));
+        (picture == "rewards/coin-pile" ? shownCoins : shownHearts) += amount;
     }
+    const std::string prize = m_session.Find("chest-9/fx/icon")->Require<Image>().sprite->name;
+    const std::string gun = "gun_" + prize.substr(prize.find('-') + 1, prize.find('.') - prize.find('-') - 1);
+    EXPECT_EQ(m_session.Find("best-prize/weapon")->Require<Figure>().Skins(), std::vector{gun}) << "the preview";
     EXPECT_EQ(MainModel::keyQuantity, 1);
     Play("tap treasure/close\nwait 0.5");
     GoHome();
     EXPECT_EQ(MainModel::keyQuantity, 0);
-    EXPECT_EQ(MainModel::totalCoin, shownCoins);
-    EXPECT_EQ(MainModel::totalHeart, 3 + shownHearts);
+    EXPECT_EQ(StoredInt("user-coin"), shownCoins);
+    EXPECT_EQ(StoredInt("user-heart"), 3 + shownHearts);
     EXPECT_EQ(std::ranges::count_if(MainModel::storeConfig.premium_weapons_id, Owns), 1);
+    const std::string owned = m_session.Stored().GetString("unlock-weapons");
+    EXPECT_EQ(prize, "weapons/weapon-" + owned.substr(owned.rfind(',') + 1) + ".png");
 }
 
-TEST_F(Rewards, TheFirstThreeChestsOfEveryShowingHoldOnlyCoinsAndHearts) {
+TEST_F(Rewards, TheFirstThreeChestsOfEveryShowingHoldOnlyCoinsAndHeartsAsShown) {
     GoHome();
     // Without the hold-back a third of these showings would give the weapon.
+    // And each pays what its picture and its text show: coins, one heart, or more.
+    struct Gift {
+        bool coins;
+        int fewest, most;
+    };
+    const std::map<std::string, Gift> worth{
+        {"rewards/coin-pile", {true, 100, 500}}, {"rewards/heart", {false, 1, 1}}, {"rewards/hearts", {false, 2, 3}}};
     for (int showing = 0; showing < 10; ++showing) {
         MainController::UpdateKeyTreasure(3);
         Open(PopupType::Treasure);
-        OpenChests(1, 3);
+        for (int chest = 1; chest <= 3; ++chest) {
+            const int coins = StoredInt("user-coin"), hearts = StoredInt("user-heart");
+            OpenChests(chest, chest);
+            Play("wait 1.5");
+            const std::string gift = "chest-" + std::to_string(chest) + "/fx";
+            const std::string picture = m_session.Find(gift + "/icon")->Require<Image>().sprite->name;
+            const int amount = std::stoi(Text(gift + "/text"));
+            SCOPED_TRACE(picture + " " + std::to_string(amount));
+            const Gift& shown = worth.at(picture);
+            EXPECT_TRUE(amount >= shown.fewest && amount <= shown.most);
+            EXPECT_EQ(std::pair(StoredInt("user-coin") - coins, StoredInt("user-heart") - hearts),
+                      shown.coins ? std::pair(amount, 0) : std::pair(0, amount));
+        }
         Play("tap treasure/close\nuntil hidden treasure");
     }
     EXPECT_EQ(MainModel::unlockWeapons, std::vector{1});
@@ -183,7 +300,9 @@ TEST_F(Rewards, TheSpecialOfferGivesItsCoinsOnceAndSellsHeartsOnlyForTheirPrice)
     GoHome();
     Open(PopupType::Shop);
     Play("shot shop.png\ntap item-heart/button\ntap item-coins/button\nvideo\ntap item-coins/button\nwait 6");
-    EXPECT_EQ(MainModel::totalCoin, std::stoi(Text("item-coins/name")));
+    EXPECT_EQ(StoredInt("user-coin"), std::stoi(Text("item-coins/name")));
+    EXPECT_EQ(StoredInt("user-heart"), 3) << "the coins come alone";
+    EXPECT_EQ(MainModel::unlockSkins, std::vector{1});
 
     MainController::UpdateCoin(std::stoi(Text("item-heart/button/text")) - MainModel::totalCoin);
     DoubleTap("item-heart/button");
@@ -208,6 +327,7 @@ TEST_F(Rewards, TheSpecialOffersSkinIsTheOneShownAndIsGivenOnceForAWatchedVideo)
     Play("tap item-skin/button\nvideo");
     ASSERT_EQ(MainModel::unlockSkins.size(), 2U);
     EXPECT_EQ(offered, fmt::format("avatars/avatar-{}.png", MainModel::unlockSkins.back()));
+    EXPECT_EQ(std::pair(StoredInt("user-coin"), StoredInt("user-heart")), std::pair(0, 3)) << "the skin comes alone";
     EXPECT_FALSE(button.interactable);
 
     Play("tap shop/close\nuntil shown button-play");

@@ -1,5 +1,7 @@
+#include "core/config/config_loader.h"
 #include "core/main_controller.h"
 #include "core/remote_config.h"
+#include "engine/animation/figure.h"
 #include "engine/base/time.h"
 #include "home/store/trade.h"
 #include "level/game_controller.h"
@@ -41,6 +43,7 @@ TEST_F(WeaponOffers, EachOfferInALevelShowsItsOwnWeaponAndGivesTheGameBack) {
     OfferInLevel(7);
     Play("wait 0.4");
     EXPECT_EQ(Text("try-weapon/text-gun"), "Prospector");
+    EXPECT_EQ(m_session.Find("try-weapon/gun")->Require<Figure>().Skins(), std::vector<std::string>{"gun_7"});
     Play("tap try-weapon/button-get-free\nvideo\nuntil hidden try-weapon\nuntil control");
     EXPECT_EQ(MainModel::m_tryWeapon, 7);
     EXPECT_EQ(Time::Scale(), 1);
@@ -50,11 +53,15 @@ TEST_F(WeaponOffers, TheWeaponListedForALevelIsUnlockedForGoodByAVideo) {
     GoHome();
     RemoteConfig::unlockWeapons = {{1, 24}};
     ComeBackFrom(1, /*won=*/true);
-    Play("wait 2.4\nshot unlock-weapon.png\ntap unlock-skin/button-get-free\nvideo\nwait 4");
+    Play("wait 2.4\nshot unlock-weapon.png");
+    EXPECT_EQ(Text("unlock-skin/text-gun"), ConfigLoader::instance->weapons->GetWeapon(24)->name);
+    EXPECT_EQ(m_session.Find("unlock-skin/gun")->Require<Figure>().Skins(), std::vector<std::string>{"gun_24"});
+    Play("tap unlock-skin/button-get-free\nvideo\nwait 4");
     EXPECT_FALSE(m_session.IsShown("unlock-skin/button-no-thanks")) << "there is nothing left to refuse";
     Play("tap unlock-skin/button-select\nuntil hidden unlock-skin");
     GoHome();
     EXPECT_TRUE(trade::OwnsWeapon(24));
+    EXPECT_EQ(m_session.Stored().GetString("unlock-weapons"), "1,24");
     EXPECT_EQ(MainModel::currentWeapon(), 24);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/main_controller.h"
 #include "enemies/object_base.h"
+#include "engine/animation/figure.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "objects/offers/object_pet.h"
@@ -20,31 +22,56 @@ protected:
     static int Loot() { return Coins() + static_cast<int>(World::Get().FindAllWithTag("coin-physic").size()); }
 };
 
-TEST_F(RewardsTest, EachGiftGrantsOnce) {
-    const auto hearts = [] { return MainModel::totalHeart; };
-    const auto magnet = [this] { return static_cast<int>(Hero().Owner().Child("magnet").IsActive()); };
-    const auto weapon = [] { return MainModel::currentWeapon(); };
+TEST_F(RewardsTest, EachGiftGrantsOnceWhatItShowsAndNothingElse) {
+    const std::map<std::string, std::function<int()>> reads{
+        {"hearts", [] { return MainModel::totalHeart; }},
+        {"coins", Coins},
+        {"magnet", [this] { return static_cast<int>(Hero().Owner().Child("magnet").IsActive()); }},
+        {"weapon", [] { return MainModel::currentWeapon(); }},
+        {"offered weapon", [] { return MainModel::m_objTryWeaponAds; }},
+        {"skin on trial", [] { return MainModel::m_trySkin; }}};
+    // What is shown: the picture and its amount, or the figure of a weapon or a skin; the power that a weapon shows is
+    // the next test's.
+    const auto shown = [this] {
+        std::string seen;
+        for (Object* part : Named("it").Children()) {
+            if (!part->IsActive() || part->Name() == "rays" || part->Name() == "power") continue;
+            if (const auto* picture = part->Get<SpriteRenderer>(); picture && picture->sprite) {
+                seen += picture->sprite->name + " ";
+            }
+            if (const auto* text = part->Get<TextRenderer>(); text && !text->text.empty()) seen += text->text + " ";
+            if (const auto* figure = part->Get<Figure>(); figure && part->Name() != "spine") {
+                seen += figure->Skins().front() + " ";
+            }
+        }
+        return seen;
+    };
     const struct {
         std::string body;
-        std::function<int()> read;
-        int expected;
+        std::string shows;
+        std::map<std::string, int> grants;  ///< What changes, and to what
     } cases[] = {
-        {"item-heart, ObjectItemFree: {m_quantity: 2}", hearts, 5},
-        {"offer-heart", hearts, 6},
-        {"item-magnet", magnet, 1},
-        {"offer-magnet", magnet, 1},
-        {"offer-coins, ObjectAds: {m_quantity: 3}", Coins, 3},
-        {"item-weapon, ObjectItemFree: {m_skin: 4}", weapon, 4},
-        {"offer-weapon, ObjectAdsWeapon: {m_skin: 5}", weapon, 5},
-        {"offer-weapon-popup, ObjectAdsWeaponPopup: {m_skin: 6}", [] { return MainModel::m_objTryWeaponAds; }, 6},
-        {"offer-skin, ObjectAdsSkin: {m_skin: 2}", [] { return MainModel::m_trySkin; }, 31},
+        {"item-heart, ObjectItemFree: {m_quantity: 2}", "pickups/heart +2 ", {{"hearts", 5}}},
+        {"offer-heart", "pickups/heart +1 ", {{"hearts", 6}}},
+        {"item-magnet", "pickups/magnet ", {{"magnet", 1}}},
+        {"offer-magnet", "pickups/magnet ", {{"magnet", 1}}},
+        {"offer-coins, ObjectAds: {m_quantity: 3}", "pickups/coins +15 ", {{"coins", 3}}},
+        {"item-weapon, ObjectItemFree: {m_skin: 4}", "gun_4 ", {{"weapon", 4}}},
+        {"offer-weapon, ObjectAdsWeapon: {m_skin: 5}", "gun_5 ", {{"weapon", 5}}},
+        {"offer-weapon-popup, ObjectAdsWeaponPopup: {m_skin: 6}", "gun_6 ", {{"offered weapon", 6}}},
+        {"offer-skin, ObjectAdsSkin: {m_skin: 2}", "31 ", {{"skin on trial", 31}}},
     };
-    for (const auto& [body, read, expected] : cases) {
+    for (const auto& [body, shows, grants] : cases) {
         SCOPED_TRACE(body);
         Place(body);
-        EXPECT_NE(read(), expected);
+        Frame();
+        EXPECT_EQ(shown(), shows);
+        std::map<std::string, int> before;
+        for (const auto& [name, read] : reads) before[name] = read();
         Hold(Key::Right, 0.8f);
-        EXPECT_EQ(read(), expected);
+        for (const auto& [name, read] : reads) {
+            EXPECT_EQ(read(), grants.contains(name) ? grants.at(name) : before[name]) << name;
+        }
         EXPECT_TRUE(IsGone());
     }
 }

@@ -259,6 +259,8 @@ protected:
 TEST_F(BoostPanel, SellsWhatTheCoinsReachAndClosesAfterTheLastOffer) {
     Offer(2400);
     EXPECT_EQ(Text("item-damage/button-buy/text"), "1,500");
+    EXPECT_EQ(Text("item-health/button-buy/text"), "1,000");
+    EXPECT_EQ(Text("item-damage/boost-value"), "x2");
     EXPECT_EQ(Text("item-health/boost-value"), "x3");
     EXPECT_TRUE(CanBuy("item-damage"));
 
