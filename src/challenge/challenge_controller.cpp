@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/game_constant.h"
 #include "core/main_model.h"
+#include "core/model/calendar.h"
 #include "level/game_controller.h"
 #include "services/tracking_manager.h"
 
@@ -19,6 +21,7 @@ ChallengeType ChallengeController::NextDifficulty(int level) {
 }
 
 void ChallengeController::CompleteChallengeLevels(int level, ChallengeType challenge) {
+    RefreshChallengeLevelsWhenDue();
     MainModel::UpdateStarChallengeLevels(level, challenge);
 }
 
@@ -29,6 +32,18 @@ void ChallengeController::ClaimRewardChallengeLevels(int level, ChallengeType ch
 void ChallengeController::RefreshChallengeLevels() {
     MainModel::UpdateTimeResetChallenge();
     MainModel::ClearChallengeLevels();
+}
+
+double ChallengeController::SecondsToReset() {
+    if (MainModel::timeChallenge > calendar::UtcTicks()) MainModel::UpdateTimeResetChallenge();
+    const auto elapsed = static_cast<double>(calendar::UtcTicks() - MainModel::timeChallenge);
+    return GameConstant::TIME_RESET_CHALLENGE - elapsed / calendar::kTicksPerSecond;
+}
+
+bool ChallengeController::RefreshChallengeLevelsWhenDue() {
+    if (SecondsToReset() > 0) return false;
+    RefreshChallengeLevels();
+    return true;
 }
 
 void ChallengeController::UpdateMonstersWave() {

@@ -31,6 +31,12 @@ public:
     static void ClaimRewardChallengeLevels(int level, ChallengeType challenge);
     /// Starts every level afresh.
     static void RefreshChallengeLevels();
+    /// Until every level starts afresh, six hours after the last time; 0 or less once that is due. A clock that was
+    /// set back does not lengthen the wait.
+    static double SecondsToReset();
+    /// The reset falls at its time and not only while the level list is open: a run begun after it plays from
+    /// Easy, and a run that outlasts it is won in the period that has begun. Whether it fell now.
+    static bool RefreshChallengeLevelsWhenDue();
 
     // Waves and ports
 

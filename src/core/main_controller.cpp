@@ -98,8 +98,10 @@ void MainController::BuyCoinSkin(int price, int skin) {
 
 void MainController::BuyCoinWeapon(int price, int weapon) {
     if (MainModel::totalCoin < price) return;
+    const bool endsTrial = weapon == MainModel::m_tryWeapon;
     MainModel::BuyWeapon(weapon);
     UpdateCoin(-price);
+    if (endsTrial) changeWeaponEvent.Raise(weapon, weapon, false);
     updateStoreWeaponEvent.Raise(weapon);
     TrackingManager::UnlockWeapon(weapon);
 }

@@ -149,6 +149,12 @@ void MainModel::BuySkin(int skin) {
 
 void MainModel::BuyWeapon(int weapon) {
     unlockWeapons.push_back(weapon);
+    // The weapon on trial, once owned, stays in hand when the trial would have run out.
+    if (weapon == m_tryWeapon) {
+        m_currentWeapon = weapon;
+        m_tryWeapon = -1;
+        timeTryWeapon = 0;
+    }
     SaveAllInfo();
 }
 

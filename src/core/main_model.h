@@ -159,6 +159,7 @@ public:
     static void UpdateSpin(int change);
     static void UpdateKeyTreasure(int change);
     static void BuySkin(int skin);
+    /// Ends the trial of that weapon, with it selected.
     static void BuyWeapon(int weapon);
     static void UpdateFirstBonusCoin();
     static void ChecktutorialAutoFire();

@@ -74,6 +74,7 @@ Routine LevelManager::StartLevel() {
 
 Routine LevelManager::StartLevelChallenge() {
     m_levelStart = MainModel::challengeLevel;
+    ChallengeController::RefreshChallengeLevelsWhenDue();
     m_difficulty = ChallengeController::NextDifficulty(m_levelStart);
     MainModel::mapLevelChallengeName = ChallengeMapName(m_levelStart, m_difficulty);
 

@@ -35,11 +35,12 @@ protected:
     }
 
     /// From the home screen and back to it, with 12 level coins: the hero leaves waves through the ports, and then
-    /// either clears the last one and reaches home or is struck down.
-    void Run(int portsPassed, bool won) {
+    /// either clears the last one and reaches home or is struck down. The steps `during` are played on the way.
+    void Run(int portsPassed, bool won, const std::string& during = "") {
         Play("launch");
         MountChallengeArena(kArena);
         Play("until scene Main\nwait 6\ntap button-challenge\nwait 0.5\ntap card-0/button-start\nuntil control");
+        if (!during.empty()) Play(during);
         MainModel::levelCoin = 12;
         for (int port = 0; port < portsPassed; ++port) PassPort();
         if (won) {
@@ -154,6 +155,32 @@ TEST_F(ChallengePopups, ProgressIsResetWithinSixHoursEvenFromAStoredFuture) {
     EXPECT_TRUE(Text("reset/text").starts_with("RESET IN 05:59:"));
     OpenList();
     EXPECT_EQ(Text("card-0/passed"), "Passed 0/3");
+}
+
+TEST_F(ChallengePopups, ARunThatOutlastsTheResetIsWonInTheNewPeriodAndItsChestOpens) {
+    Run(2, /*won=*/true, "clock 21700");
+    EXPECT_EQ(Saved("challenge-data"), "0:0");
+    Play("wait 3");
+    DoubleTap("result-challenge/button-claim");
+    Play("until shown button-next");
+    DoubleTap("result-challenge/close");
+    Play("wait 2");
+    EXPECT_EQ(Saved("challenge-data"), "0:0") << "closing the result must not wipe the win";
+    EXPECT_EQ(Text("card-0/passed"), "Passed 1/3");
+    EXPECT_TRUE(Text("reset/text").starts_with("RESET IN 05:59:"));
+    const int coins = MainModel::totalCoin;
+    Play("tap card-0/chest-Easy");
+    EXPECT_EQ(Saved("user-coin"), std::to_string(coins + ChestCoins(0)));
+    EXPECT_EQ(Saved("passed-challenge"), "0:0");
+}
+
+TEST_F(ChallengePopups, ARunBegunAfterTheResetFellDuePlaysFromEasy) {
+    Run(0, /*won=*/true);
+    Play("clock 21700\nwait 3");
+    DoubleTap("result-challenge/button-claim");
+    Play("until shown button-next\ntap button-next\nuntil control");
+    EXPECT_EQ(MainModel::mapLevelChallengeName, "trial-0-easy") << "not Medium, which the last period had reached";
+    EXPECT_EQ(Saved("challenge-data"), "");
 }
 
 TEST_F(ChallengePopups, ALevelUnlocksWhenTheCampaignReachesItButWaitsOutTheFirstShowing) {

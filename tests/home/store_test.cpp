@@ -190,6 +190,27 @@ TEST_F(Store, TheWeaponListScrollsByDragBetweenItsEndsWithoutSelectingAndReopens
     EXPECT_EQ(Text("tab-weapons/text-name"), "Pebble Popper");
 }
 
+TEST_F(Store, BuyingTheWeaponOnTrialEndsTheTrialWithThatWeaponInHand) {
+    Play("set user-coin 2000\nremote TIME_TRY_WEAPON 12");
+    GoHome();
+    Open();
+    Play("tap tab-weapons/item-3\nwait 0.5\ntap tab-weapons/button-try\nvideo");
+    EXPECT_EQ(Saved("try-weapon-skin"), "3");
+    Play("tap tab-weapons/button-buy");
+    EXPECT_EQ(Buttons("tab-weapons"), "ads");
+    const struct {
+        std::string key, value;
+    } saved[] = {
+        {"unlock-weapons", "1,3"}, {"current-weapon", "3"}, {"try-weapon-skin", "-1"}, {"try-weapon-time", "0"}};
+    for (const auto& [key, value] : saved) EXPECT_EQ(Saved(key), value) << key;
+
+    Play("tap store/close\nuntil shown main-panel\ntap button-play\nuntil scene Level\nuntil control\nwait 5");
+    EXPECT_FALSE(m_session.IsShown("corner/gun"));
+    EXPECT_FALSE(m_session.IsShown("button-keep")) << "no offer to keep a weapon that is owned";
+    Play("wait 9\npress fire\nwait 0.3");
+    EXPECT_TRUE(m_session.Find("player-bullet/bullet-3")) << "the weapon stays in hand past the trial's end";
+}
+
 TEST_F(Store, ThePreviewFansAVolleyOverTheWeaponsSpread) {
     GoHome();
     Open();

@@ -21,6 +21,8 @@ protected:
     /// Runs the steps of "docs/playtest.md", and gives what they print.
     std::string Play(const std::string& script);
     int StoredInt(std::string_view key) const { return m_session.Stored().GetInt(key); }
+    /// As the save file holds it, which is all that a kill of the game would leave; "absent" when it has none.
+    std::string Saved(std::string_view key) const;
 
     /// Gives the game each of the screens that layouts are held to, 16:9 first, and runs `check` once the layout has
     /// followed, with the size in what its expectations report.

@@ -48,24 +48,34 @@ private:
     FrameEvents& m_events;
 };
 
-/// The machine's sound device, telling when a clip is first played.
+/// Hears every clip that the game starts, and passes it on to the machine's sound device when there is one.
 class HeardAudio : public AudioDevice {
 public:
-    HeardAudio(std::unique_ptr<AudioDevice> device, FrameEvents& events)
-        : m_device(std::move(device)), m_events(events) {}
+    HeardAudio(std::unique_ptr<AudioDevice> device, FrameEvents& events, std::vector<std::string>& started)
+        : m_device(std::move(device)), m_events(events), m_started(started) {}
 
-    void Prepare(const AudioClip& clip) override { m_device->Prepare(clip); }
+    void Prepare(const AudioClip& clip) override {
+        if (m_device) m_device->Prepare(clip);
+    }
     Voice Start(const AudioClip& clip, bool loop) override {
+        m_started.push_back(clip.name);
+        if (!m_device) return ++m_voices;
         m_events.firstSound |= m_played.insert(clip.path).second;
         return m_device->Start(clip, loop);
     }
-    void Update(Voice voice, Levels levels) override { m_device->Update(voice, levels); }
-    void Stop(Voice voice) override { m_device->Stop(voice); }
+    void Update(Voice voice, Levels levels) override {
+        if (m_device) m_device->Update(voice, levels);
+    }
+    void Stop(Voice voice) override {
+        if (m_device) m_device->Stop(voice);
+    }
 
 private:
     std::unique_ptr<AudioDevice> m_device;
     FrameEvents& m_events;
+    std::vector<std::string>& m_started;
     std::set<std::string> m_played;
+    Voice m_voices = 0;
 };
 
 double ThreadMilliseconds() {
@@ -110,11 +120,12 @@ Session::Session(SessionOptions options)
         fs::create_directories(m_options.shotsFolder);
         m_window = std::make_unique<Window>(window);
     }
+    std::unique_ptr<AudioDevice> device;
     if (m_options.sound) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (std::unique_ptr<AudioDevice> device = OpenAudioDevice())
-            m_audio = std::make_unique<HeardAudio>(std::move(device), m_events);
+        device = OpenAudioDevice();
     }
+    m_audio = std::make_unique<HeardAudio>(std::move(device), m_events, m_soundsStarted);
     m_outerSink = log::SetSink([this](log::Level level, std::string_view line) {
         if (level == log::Level::Error) m_errors.emplace_back(line);
         if (level == log::Level::Warning) fmt::print(stderr, "warning: {}\n", line);
@@ -307,12 +318,13 @@ std::vector<std::string> Session::TappablePaths() {
     return paths;
 }
 
-std::string Session::State() const {
+std::string Session::State() {
     RequireLaunch();
     nlohmann::ordered_json state{{"scene", World::Get().SceneName()}};
     state["health"] = MainModel::health;
     if (const Player* hero = Player::Find()) state["hero"] = {hero->Position().x, hero->Position().y};
     state["time_scale"] = Time::Scale();
+    state["sounds"] = std::exchange(m_soundsStarted, {});
     for (const auto& [key, value] : m_settings->All()) {
         std::visit([&stored = state["settings"][key]](const auto& each) { stored = each; }, value);
     }

@@ -116,8 +116,9 @@ public:
     /// Does nothing without a folder for pictures.
     void Shot(const std::string& fileName);
     static std::vector<std::string> TappablePaths();
-    /// One line of JSON: scene, health, hero position, time scale and stored settings.
-    std::string State() const;
+    /// One line of JSON: scene, health, hero position, time scale, the sounds started since the last time, and stored
+    /// settings.
+    std::string State();
 
 private:
     static constexpr float kPatience = 30;
@@ -136,6 +137,7 @@ private:
     FrameEvents m_events;  ///< Of the frame that is being played
     FrameEvents m_lastEvents;
     std::filesystem::file_time_type m_lastWrite{};
+    std::vector<std::string> m_soundsStarted;  ///< Clip names, in order
 
     Application m_application;
     VirtualClock m_clock;

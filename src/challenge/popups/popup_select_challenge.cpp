@@ -7,7 +7,6 @@
 #include "core/config/config_loader.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
-#include "core/model/calendar.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/schema.h"
@@ -21,13 +20,6 @@ namespace stone {
 namespace {
 
 constexpr auto FORMAT_RESET_TIME = "RESET IN {0}";
-
-double SecondsToReset() {
-    // A clock that was set back must not lengthen the wait.
-    if (MainModel::timeChallenge > calendar::UtcTicks()) MainModel::UpdateTimeResetChallenge();
-    const auto elapsed = static_cast<double>(calendar::UtcTicks() - MainModel::timeChallenge);
-    return GameConstant::TIME_RESET_CHALLENGE - elapsed / calendar::kTicksPerSecond;
-}
 
 }  // namespace
 
@@ -68,11 +60,8 @@ void PopupSelectChallenge::CheckTutorialChallenge() {
 
 Routine PopupSelectChallenge::ScheduledResetChallenge() {
     for (;;) {
-        if (SecondsToReset() <= 0) {
-            ChallengeController::RefreshChallengeLevels();
-            OnDisplay();
-        }
-        m_textTimeReset->text = fmt::format(FORMAT_RESET_TIME, HoursText(SecondsToReset()));
+        if (ChallengeController::RefreshChallengeLevelsWhenDue()) OnDisplay();
+        m_textTimeReset->text = fmt::format(FORMAT_RESET_TIME, HoursText(ChallengeController::SecondsToReset()));
         co_await Seconds(1);
     }
 }
