@@ -1,8 +1,6 @@
 #include <functional>
 #include <limits>
 
-#include <sqlite3.h>
-
 #include "core/config/config_loader.h"
 #include "core/main_controller.h"
 #include "engine/base/time.h"
@@ -24,25 +22,11 @@ public:
     using HomeTest::DoubleTap;
     using HomeTest::GoHome;
     using HomeTest::Play;
+    using HomeTest::Saved;
     using HomeTest::Text;
 
     bool IsShown(std::string_view path) const { return m_session.IsShown(path); }
     playtest::Session& Session() { return m_session; }
-
-    /// As the save file holds it, which is what a kill would leave.
-    std::string Saved(const std::string& key) const {
-        const std::string file = (m_session.DataFolder() / "save.db").string();
-        sqlite3* database = nullptr;
-        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* row = nullptr;
-        sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?", -1, &row, nullptr);
-        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::string value = "nothing";
-        if (sqlite3_step(row) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        sqlite3_finalize(row);
-        sqlite3_close(database);
-        return value;
-    }
 
     /// The label's text, or whether the object is "shown" or "hidden"; "map" is the name of the map being played.
     std::string Seen(std::string_view path) const {
@@ -55,15 +39,15 @@ public:
 
 // A bad remote value is refused, and the player meets the default instead.
 struct BadValue {
-    const char* name;
-    std::string before;  ///< Steps before the first launch
+    const char* name = "";
+    std::string before{};  ///< Steps before the first launch
     bool noVideo = false;
     int wonLevel = -1;  ///< Won from the home screen before the steps
-    std::string steps;
-    std::string path;  ///< What the player sees there, as `Seen` gives it
-    std::string seen;
-    std::string key;  ///< What the save file then holds, if anything of it
-    std::string saved;
+    std::string steps{};
+    std::string path{};  ///< What the player sees there, as `Seen` gives it
+    std::string seen{};
+    std::string key{};  ///< What the save file then holds, if anything of it
+    std::string saved{};
 };
 
 void PrintTo(const BadValue& row, std::ostream* out) {
@@ -80,7 +64,9 @@ TEST_P(BadRemoteValue, IsRefusedAndTheGameGoesOnWithItsDefault) {
     if (row.wonLevel >= 0) ComeBackFrom(row.wonLevel, /*won=*/true);
     Play(row.steps);
     EXPECT_EQ(Seen(row.path), row.seen) << row.path;
-    if (!row.key.empty()) EXPECT_EQ(Saved(row.key), row.saved) << row.key;
+    if (!row.key.empty()) {
+        EXPECT_EQ(Saved(row.key), row.saved) << row.key;
+    }
 }
 
 const BadValue kBadValues[] = {
