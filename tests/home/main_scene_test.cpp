@@ -61,14 +61,12 @@ TEST_F(Home, PlayOpensALevelForASaveFarPastTheList) {
     EXPECT_THAT(LevelConfig::instance->levels, testing::Contains(MainModel::mapLevelName));
 }
 
-TEST_F(Home, CoinsThatABonusShotMultipliedAreKeptWhenTheRainIsLeftAtOnce) {
+TEST_F(Home, TheLevelsCoinsAreSavedBeforeTheyRainAndKeptWhenTheRainIsLeftAtOnce) {
     GoHome();
     ComeBackFrom(2, true, 20);
-    // As a bonus shot leaves them: the level has paid for its 20 coins, and they are worth double.
-    MainModel::levelBonusCoinRatio = 2;
-    GameController::BonusCompleteLevelCoin(40);
+    EXPECT_EQ(StoredInt("user-coin"), 100);
     Play("until shown text-nothanks\ntap text-nothanks\nuntil scene Level");
-    EXPECT_EQ(StoredInt("user-coin"), 200);
+    EXPECT_EQ(StoredInt("user-coin"), 100);
 }
 
 TEST_F(Home, ThePopupsOfALevelAreRequestedInOrder) {

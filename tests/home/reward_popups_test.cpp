@@ -60,14 +60,17 @@ TEST_F(Rewards, TheFirstWeekGivesSevenWeaponsAndTheEighthDayCoinsAndHearts) {
     EXPECT_TRUE(m_session.IsShown("day-1/check"));
 }
 
-TEST_F(Rewards, AVideoDoublesTheStandardSeventhDayAndItsHeartsOutliveThePopup) {
+TEST_F(Rewards, AVideoDoublesTheStandardSeventhDayWhoseHeartsAreSavedWithItsCoinsAndFlyInAfterThePopup) {
     Play("remote SHOW_ALTERNATIVE_DAILY_REWARD false\nset daily-rewards-count 5");
     ComeBackAfter(1);
-    Play("shot daily-standard.png\ntap button-claim-x2\nvideo\nwait 0.6\ntap daily-reward/close");
-    EXPECT_EQ(MainModel::totalCoin, 20000);
-    EXPECT_EQ(MainModel::totalHeart, 3);
-    Play("wait 1.5");
-    EXPECT_EQ(MainModel::totalHeart, 23);
+    Play("shot daily-standard.png\ntap button-claim-x2\nvideo\nwait 0.1");
+    EXPECT_EQ(StoredInt("daily-rewards-count"), 6);
+    EXPECT_EQ(StoredInt("user-coin"), 20000);
+    EXPECT_EQ(StoredInt("user-heart"), 23);
+    Play("wait 0.5\ntap daily-reward/close");
+    EXPECT_EQ(Text("top-bar/hearts/text"), "3");
+    Play("wait 5");
+    EXPECT_EQ(Text("top-bar/hearts/text"), "23");
 }
 
 TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrow) {

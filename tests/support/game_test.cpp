@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <sqlite3.h>
+
 #include "app/screen_size.h"
 #include "engine/ui/rect_transform.h"
 #include "playtest/script.h"
@@ -19,6 +21,28 @@ std::string GameTest::Play(const std::string& script) {
     std::ostringstream output;
     playtest::RunScript(m_session, script, "script", output);
     return output.str();
+}
+
+std::string GameTest::Saved(std::string_view key) const {
+    sqlite3* database = nullptr;
+    const std::string file = (m_session.DataFolder() / "save.db").string();
+    std::string value = "absent";
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?", -1, &query, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(query, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(query) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(database);
+    return value;
+}
+
+int GameTest::StoredInt(std::string_view key) const {
+    const std::string value = Saved(key);
+    return value == "absent" ? 0 : std::stoi(value);
 }
 
 void GameTest::ForEachScreen(const std::function<void()>& check) {

@@ -20,7 +20,10 @@ protected:
 
     /// Runs the steps of "docs/playtest.md", and gives what they print.
     std::string Play(const std::string& script);
-    int StoredInt(std::string_view key) const { return m_session.Stored().GetInt(key); }
+    /// What the save file holds, as a kill would leave it: only what has been flushed. "absent" for a missing key.
+    std::string Saved(std::string_view key) const;
+    /// 0 for a missing key.
+    int StoredInt(std::string_view key) const;
 
     /// Gives the game each of the screens that layouts are held to, 16:9 first, and runs `check` once the layout has
     /// followed, with the size in what its expectations report.
