@@ -109,12 +109,12 @@ TEST_F(ChallengePopups, ChestsPayOnceEachInAnyOrder) {
     Play("set challenge-data \"0:2\"\nset is-tutorial-challenge-mode 1");
     OpenList();
     DoubleTap("card-0/chest-Medium");
-    EXPECT_EQ(MainModel::totalCoin, ChestCoins(0) + ChestCoins(1));
+    EXPECT_EQ(StoredInt("user-coin"), ChestCoins(0) + ChestCoins(1));
     Play("tap card-0/chest-Hard\ntap card-0/chest-Easy");
 
     OpenList();
     Play("tap card-0/chest-Easy\ntap card-0/chest-Medium\ntap card-0/chest-Hard\ntap card-0/button-start\nwait 3");
-    EXPECT_EQ(MainModel::totalCoin, ChestCoins(0) + ChestCoins(1) + ChestCoins(2));
+    EXPECT_EQ(StoredInt("user-coin"), ChestCoins(0) + ChestCoins(1) + ChestCoins(2));
     EXPECT_EQ(World::Get().SceneName(), "Main");  // With all three won there is nothing to play.
 }
 

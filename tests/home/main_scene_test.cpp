@@ -93,7 +93,7 @@ TEST_F(Home, LaterWinsAreDoubledByAVideoOnceThePopupsHaveClosed) {
     EXPECT_THAT(requests, ElementsAre(RateUs));
     MainController::ShowMainUI();
     Play("wait 6\nshot won.png\ntap button-x2-reward-ads");
-    EXPECT_EQ(MainModel::totalCoin, 20);
+    EXPECT_EQ(StoredInt("user-coin"), 20);
     Play("video\nwait 4");
     EXPECT_EQ(Coins(), "40");
 
@@ -193,7 +193,7 @@ TEST_F(Home, TheCountdownsFollowTheCalendarWhileTheScreenStaysOpen) {
     Play("clock 43200");
     m_session.Machine().pauseEvent.Raise(false);
     EXPECT_EQ(Text("button-lucky-spin/text"), "LUCKY");
-    EXPECT_EQ(MainModel::spinQuatity, 1);
+    EXPECT_EQ(StoredInt("spin-quantity"), 1);
     EXPECT_EQ(Text("button-chest/text"), "CHEST");
 }
 
@@ -204,7 +204,7 @@ TEST_F(Home, OneSpinCountdownRunsAndGrantsOneSpin) {
     EXPECT_EQ(Text("button-lucky-spin/text"), "00:00:03");
     EXPECT_FALSE(IsShown("button-lucky-spin/noti"));
     Play("wait 4");
-    EXPECT_EQ(MainModel::spinQuatity, 1);
+    EXPECT_EQ(StoredInt("spin-quantity"), 1);
     EXPECT_EQ(Text("button-lucky-spin/text"), "LUCKY");
     EXPECT_TRUE(IsShown("button-lucky-spin/noti"));
 

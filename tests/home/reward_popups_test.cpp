@@ -46,14 +46,14 @@ TEST_F(Rewards, TheFirstWeekGivesSevenWeaponsAndTheEighthDayCoinsAndHearts) {
         EXPECT_TRUE(Owns(weapon));
         EXPECT_EQ(m_session.IsShown("daily-reward/close"), weapon != 28);
     }
-    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(StoredInt("user-coin"), 0);
 
     ComeBackAfter(1);
     Play("shot daily-later.png");
     DoubleTap("daily-reward/button-claim");
     Play("wait 2\nuntil shown button-play\nlaunch\nuntil scene Main\nwait 2");
-    EXPECT_EQ(MainModel::totalCoin, 1000);
-    EXPECT_EQ(MainModel::totalHeart, 4);
+    EXPECT_EQ(StoredInt("user-coin"), 1000);
+    EXPECT_EQ(StoredInt("user-heart"), 4);
     EXPECT_TRUE(Owns(5) && Owns(28));
     Play("tap button-daily-reward\nwait 3.5");
     EXPECT_FALSE(m_session.IsShown("daily-reward/button-claim"));
@@ -91,15 +91,15 @@ TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrow) {
         const Object& top = *std::ranges::max(slices, {}, [](const Object* slice) { return slice->Position().y; });
         EXPECT_NEAR(top.Position().x, m_session.Find("machine/arrow")->Position().x, 0.02f);
         const std::string seen = top.Child<Label>("text").text;
-        EXPECT_EQ(std::pair(MainModel::totalCoin - coins, MainModel::totalHeart - hearts), worth.at(seen));
-        EXPECT_EQ(MainModel::spinQuatity, spins - 1);
-        EXPECT_EQ(Text("lucky-spin/coins/text"), GameUtils::CoinToString(MainModel::totalCoin));
-        EXPECT_EQ(Text("lucky-spin/hearts/text"), std::to_string(MainModel::totalHeart));
+        EXPECT_EQ(std::pair(StoredInt("user-coin") - coins, StoredInt("user-heart") - hearts), worth.at(seen));
+        EXPECT_EQ(StoredInt("spin-quantity"), spins - 1);
+        EXPECT_EQ(Text("lucky-spin/coins/text"), GameUtils::CoinToString(StoredInt("user-coin")));
+        EXPECT_EQ(Text("lucky-spin/hearts/text"), std::to_string(StoredInt("user-heart")));
         met.insert(top.Name());
         if (seen == "GUN") Play("shot wheel-gun.png");
         Play(seen == "GUN" ? "tap button-got\nwait 0.4" : "tap button-no-thanks\nwait 0.4");
     }
-    EXPECT_GT(MainModel::unlockWeapons.size(), 1u);
+    EXPECT_GT(StoredList("unlock-weapons").size(), 1u);
 }
 
 TEST_F(Rewards, WithNoSpinLeftAVideoTurnsTheWheelAndAnotherRepeatsThePrize) {
@@ -128,13 +128,13 @@ TEST_F(Rewards, TheFreeChestPaysOnceForEachCountdown) {
     EXPECT_FALSE(m_session.IsShown("chest/button-claim"));
     Play("wait 2.8\nshot chest.png");
     DoubleTap("chest/button-claim");
-    EXPECT_EQ(MainModel::totalCoin, 1000);
+    EXPECT_EQ(StoredInt("user-coin"), 1000);
 
     Play("clock 301");
     GoHome();
     Play("tap button-chest\nwait 3.5\ntap button-x3\nvideo\ntap chest/button-claim");
     GoHome();
-    EXPECT_EQ(MainModel::totalCoin, 4000);
+    EXPECT_EQ(StoredInt("user-coin"), 4000);
     Play("tap button-chest\nwait 0.5\ntap chest/close");
 }
 
@@ -151,7 +151,7 @@ TEST_F(Rewards, TheTreasureHoldsItsWeaponBackAndLetsGoWhenKeysAreLeftOver) {
     OpenChests(5, 7);
     Play("tap button-keys\nvideo");
     OpenChests(8, 8);
-    EXPECT_EQ(MainModel::unlockWeapons.size(), 1u);
+    EXPECT_EQ(StoredList("unlock-weapons").size(), 1u);
     OpenChests(9, 9);
     Play("wait 2\nshot treasure-won.png");
 
@@ -160,12 +160,12 @@ TEST_F(Rewards, TheTreasureHoldsItsWeaponBackAndLetsGoWhenKeysAreLeftOver) {
         const int amount = std::stoi(Text("chest-" + std::to_string(chest) + "/fx/text"));
         (amount >= 100 ? shownCoins : shownHearts) += amount;
     }
-    EXPECT_EQ(MainModel::keyQuantity, 1);
+    EXPECT_EQ(StoredInt("key-quantity"), 1);
     Play("tap treasure/close\nwait 0.5");
     GoHome();
-    EXPECT_EQ(MainModel::keyQuantity, 0);
-    EXPECT_EQ(MainModel::totalCoin, shownCoins);
-    EXPECT_EQ(MainModel::totalHeart, 3 + shownHearts);
+    EXPECT_EQ(StoredInt("key-quantity"), 0);
+    EXPECT_EQ(StoredInt("user-coin"), shownCoins);
+    EXPECT_EQ(StoredInt("user-heart"), 3 + shownHearts);
     EXPECT_EQ(std::ranges::count_if(MainModel::storeConfig.premium_weapons_id, Owns), 1);
 }
 
@@ -178,24 +178,24 @@ TEST_F(Rewards, TheFirstThreeChestsOfEveryShowingHoldOnlyCoinsAndHearts) {
         OpenChests(1, 3);
         Play("tap treasure/close\nuntil hidden treasure");
     }
-    EXPECT_EQ(MainModel::unlockWeapons, std::vector{1});
-    EXPECT_EQ(MainModel::keyQuantity, 0);
+    EXPECT_EQ(StoredList("unlock-weapons"), std::vector{1});
+    EXPECT_EQ(StoredInt("key-quantity"), 0);
 }
 
 TEST_F(Rewards, TheSpecialOfferGivesItsCoinsOnceAndSellsHeartsOnlyForTheirPrice) {
     GoHome();
     Open(PopupType::Shop);
     Play("shot shop.png\ntap item-heart/button\ntap item-coins/button\nvideo\ntap item-coins/button\nwait 6");
-    EXPECT_EQ(MainModel::totalCoin, std::stoi(Text("item-coins/name")));
+    EXPECT_EQ(StoredInt("user-coin"), std::stoi(Text("item-coins/name")));
 
     MainController::UpdateCoin(std::stoi(Text("item-heart/button/text")) - MainModel::totalCoin);
     DoubleTap("item-heart/button");
-    EXPECT_EQ(MainModel::totalCoin, 0);
-    EXPECT_EQ(MainModel::totalHeart, 4);
+    EXPECT_EQ(StoredInt("user-coin"), 0);
+    EXPECT_EQ(StoredInt("user-heart"), 4);
 
     Open(PopupType::WatchAds);
     Play("shot watch-ads.png\ntap button-watch\nvideo\nuntil hidden watch-ads\ntap shop/close");
-    EXPECT_EQ(MainModel::totalCoin, 500);
+    EXPECT_EQ(StoredInt("user-coin"), 500);
 }
 
 TEST_F(Rewards, TheSpecialOffersSkinIsTheOneShownAndIsGivenOnceForAWatchedVideo) {
@@ -205,12 +205,12 @@ TEST_F(Rewards, TheSpecialOffersSkinIsTheOneShownAndIsGivenOnceForAWatchedVideo)
     const auto shownSkin = [this] { return m_session.Find("item-skin")->Child<Image>("icon").sprite->name; };
     const std::string offered = shownSkin();
     Play("tap item-skin/button\nwait 1\ntap advert-video/close\nwait 0.5");
-    EXPECT_EQ(MainModel::unlockSkins, std::vector{1}) << "a video cut short gives nothing";
+    EXPECT_EQ(StoredList("unlock-skins"), std::vector{1}) << "a video cut short gives nothing";
     EXPECT_TRUE(button.interactable);
 
     Play("tap item-skin/button\nvideo");
-    ASSERT_EQ(MainModel::unlockSkins.size(), 2U);
-    EXPECT_EQ(offered, fmt::format("avatars/avatar-{}.png", MainModel::unlockSkins.back()));
+    ASSERT_EQ(StoredList("unlock-skins").size(), 2U);
+    EXPECT_EQ(offered, fmt::format("avatars/avatar-{}.png", StoredList("unlock-skins").back()));
     EXPECT_FALSE(button.interactable);
 
     Play("tap shop/close\nuntil shown button-play");

@@ -54,7 +54,7 @@ TEST_F(WeaponOffers, TheWeaponListedForALevelIsUnlockedForGoodByAVideo) {
     EXPECT_FALSE(m_session.IsShown("unlock-skin/button-no-thanks")) << "there is nothing left to refuse";
     Play("tap unlock-skin/button-select\nuntil hidden unlock-skin");
     GoHome();
-    EXPECT_TRUE(trade::OwnsWeapon(24));
+    EXPECT_TRUE(StoredListHolds("unlock-weapons", 24));
     EXPECT_EQ(MainModel::currentWeapon(), 24);
 }
 
@@ -70,7 +70,7 @@ TEST_F(WeaponOffers, TheBonusShotPaysWhatItsLabelShows) {
         EXPECT_GT(MainModel::levelBonusCoinRatio, 1);
         EXPECT_EQ(shown, 200 * MainModel::levelBonusCoinRatio);
         EXPECT_EQ(MainModel::levelResult->coin, 40 * MainModel::levelBonusCoinRatio);
-        EXPECT_EQ(MainModel::firstBonusCoin, staysFree);
+        EXPECT_EQ(StoredInt("first-bonus-coin") == 1, staysFree);
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(WeaponOffers, TheBonusShotAfterALevelIsPaidOnceOnTopOfItsCoins) {
     GoHome();
     RemoteConfig::unlockWeapons = {{2, 24}};  // Its offer holds the win back while the shot is taken.
     ComeBackFrom(2, /*won=*/true, 8);
-    EXPECT_EQ(MainModel::totalCoin, 40);
+    EXPECT_EQ(StoredInt("user-coin"), 40);
     MainController::OpenPopup(PopupType::BonusCoin);
     Play(
         "until shown unlock-skin/button-no-thanks\ntap unlock-skin/button-no-thanks\nuntil shown bonus-coin\nwait "
@@ -87,7 +87,7 @@ TEST_F(WeaponOffers, TheBonusShotAfterALevelIsPaidOnceOnTopOfItsCoins) {
     const int shown = std::stoi(Text("bonus-coin/text-coin-value"));
     EXPECT_GT(shown, 40);
     Play("until hidden bonus-coin\nwait 8");
-    EXPECT_EQ(MainModel::totalCoin, shown);
+    EXPECT_EQ(StoredInt("user-coin"), shown);
     EXPECT_EQ(StoredInt("user-coin"), shown);
     EXPECT_EQ(Text("top-bar/coins/text"), std::to_string(shown));
 }

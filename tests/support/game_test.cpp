@@ -45,6 +45,13 @@ int GameTest::StoredInt(std::string_view key) const {
     return value == "absent" ? 0 : std::stoi(value);
 }
 
+std::vector<int> GameTest::StoredList(std::string_view key) const {
+    std::vector<int> list;
+    std::istringstream text(Saved(key));
+    for (std::string piece; std::getline(text, piece, ',');) list.push_back(std::stoi(piece));
+    return list;
+}
+
 void GameTest::ForEachScreen(const std::function<void()>& check) {
     for (const Vec2 screen : kScreens) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);

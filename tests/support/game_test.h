@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,11 @@ protected:
     std::string Saved(std::string_view key) const;
     /// 0 for a missing key.
     int StoredInt(std::string_view key) const;
+    /// A stored list, as "1,3" holds {1, 3}.
+    std::vector<int> StoredList(std::string_view key) const;
+    bool StoredListHolds(std::string_view key, int value) const {
+        return std::ranges::count(StoredList(key), value) > 0;
+    }
 
     /// Gives the game each of the screens that layouts are held to, 16:9 first, and runs `check` once the layout has
     /// followed, with the size in what its expectations report.
