@@ -26,16 +26,22 @@ saved() {
 # Each flow: a script for `playtest run`, which halts after save $n, and `check_FLOW`, which prints "before" or "after"
 # for a consistent save and fails otherwise. The starting saves are those of the script's first lines.
 
-script_campaign() {
-    printf 'level 6\nuntil control\nhalt after %d saves\npilot\n' "$1"
+# won LEVEL: the campaign's level, from a new player who has come that far. Level 5 ends at a cage, level 6 at a door;
+# each has a treasure key.
+won() {
+    printf 'level %d\nuntil control\nhalt after %d saves\npilot\n' "$1" "$2"
 }
-check_campaign() {
+passed() {
     local level coins keys
     level=$(saved map-level) coins=$(saved user-coin) keys=$(saved key-quantity)
-    if [ "$level" = 5 ] && [ "$coins" = 0 ] && [ "$keys" = 0 ]; then echo before; return; fi
-    if [ "$level" = 6 ] && [ "$coins" -gt 0 ] && [ "$keys" = 1 ]; then echo after; return; fi
+    if [ "$level" = $(($1 - 1)) ] && [ "$coins" = 0 ] && [ "$keys" = 0 ]; then echo before; return; fi
+    if [ "$level" = "$1" ] && [ "$coins" -gt 0 ] && [ "$keys" = 1 ]; then echo after; return; fi
     fail "level $level is stored as passed with $coins coins and $keys keys"
 }
+script_door() { won 6 "$1"; }
+check_door() { passed 6; }
+script_cage() { won 5 "$1"; }
+check_cage() { passed 5; }
 
 # Won on the easy difficulty, then the reward is claimed with a video.
 script_challenge() {
@@ -92,7 +98,7 @@ check_spin() {
 }
 
 flows=("$@")
-[ ${#flows[@]} -gt 0 ] || flows=(campaign challenge daily spin)
+[ ${#flows[@]} -gt 0 ] || flows=(door cage challenge daily spin)
 for flow in "${flows[@]}"; do
     seen=""
     for ((n = 1; ; n++)); do
