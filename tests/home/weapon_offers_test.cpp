@@ -86,8 +86,8 @@ TEST_F(WeaponOffers, TheBonusShotAfterALevelIsPaidOnceOnTopOfItsCoins) {
     Play("tap button-claim-free\nwait 0.6");
     const int shown = std::stoi(Text("bonus-coin/text-coin-value"));
     EXPECT_GT(shown, 40);
+    EXPECT_EQ(StoredInt("user-coin"), shown) << "paid as the shot lands, with the free shot that it used";
     Play("until hidden bonus-coin\nwait 8");
-    EXPECT_EQ(StoredInt("user-coin"), shown);
     EXPECT_EQ(StoredInt("user-coin"), shown);
     EXPECT_EQ(Text("top-bar/coins/text"), std::to_string(shown));
 }
