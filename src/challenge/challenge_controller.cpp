@@ -1,10 +1,13 @@
 #include "challenge/challenge_controller.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/config/config_loader.h"
 #include "core/game_constant.h"
 #include "core/main_model.h"
 #include "core/model/calendar.h"
+#include "engine/base/settings.h"
 #include "level/game_controller.h"
 #include "services/tracking_manager.h"
 
@@ -21,8 +24,28 @@ ChallengeType ChallengeController::NextDifficulty(int level) {
 }
 
 void ChallengeController::CompleteChallengeLevels(int level, ChallengeType challenge) {
+    const Settings::Together together;
     RefreshChallengeLevelsWhenDue();
     MainModel::UpdateStarChallengeLevels(level, challenge);
+    PayWaves();
+}
+
+ChallengeType ChallengeController::PayingDifficulty() {
+    const int won = MainModel::GetStatsChallengeLevel(MainModel::challengeLevel).second;
+    return static_cast<ChallengeType>(std::clamp(won, 0, 2));
+}
+
+int ChallengeController::WavesPassed() {
+    return std::clamp(MainModel::maxWaveChallenge - MainModel::remainPoint, 0, MainModel::maxWaveChallenge);
+}
+
+int ChallengeController::WaveBonus() {
+    return ConfigLoader::instance->challenges->GetBonusCompleteWave(PayingDifficulty());
+}
+
+void ChallengeController::PayWaves() {
+    if (std::exchange(MainModel::wavesPaid, true)) return;
+    MainModel::UpdateTotalCoin(WavesPassed() * WaveBonus());
 }
 
 void ChallengeController::ClaimRewardChallengeLevels(int level, ChallengeType challenge) {

@@ -27,7 +27,15 @@ public:
     static void PlayLevelChallenge();
     /// Easy until the level is won, then one above the last win, up to Hard.
     static ChallengeType NextDifficulty(int level);
+    /// Stores the difficulty as won, and pays the bonus of the run's waves with it.
     static void CompleteChallengeLevels(int level, ChallengeType challenge);
+    /// The difficulty whose bonus the waves of a run of `challengeLevel` pay: the last won, Easy before any.
+    static ChallengeType PayingDifficulty();
+    /// The run's waves passed, and their bonus. Read before the result clears the wave count.
+    static int WavesPassed();
+    static int WaveBonus();
+    /// Pays the bonus of the waves passed, once a run.
+    static void PayWaves();
     static void ClaimRewardChallengeLevels(int level, ChallengeType challenge);
     /// Starts every level afresh.
     static void RefreshChallengeLevels();

@@ -74,6 +74,7 @@ void MainModel::InitGameInfo() {
     goalReached = false;
     reviveNoSavePoint = false;
     levelCoin = 0;
+    levelCoinPaid = 0;
     levelBonusCoinRatio = 1;
     keys.clear();
     health = S_MAX_HEALTH;
@@ -85,6 +86,7 @@ void MainModel::InitGameInfo() {
     countReviveChallenge = 0;
     countReviveCoin = 1;
     challengeHeart = 0;
+    wavesPaid = false;
     InitWeaponChallenge();
 }
 

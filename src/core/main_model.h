@@ -74,6 +74,8 @@ public:
     static inline int health = 0;
     static inline int remainPoint = 0;  ///< Targets left
     static inline int levelCoin = 0;
+    /// Of `levelCoin`, what is already in the saved coins: a level pays as soon as it is won.
+    static inline int levelCoinPaid = 0;
     static inline int levelBonusCoinRatio = 1;
     static inline int maxLevelCoin = 0;
     static inline int levelTreasureKeys = 0;
@@ -94,6 +96,7 @@ public:
     static inline int countReviveCoin = 0;  ///< Multiplies the price of the next revival.
     static inline int challengeHeart = 0;
     static inline BoosterChallenege boosterChallenge;
+    static inline bool wavesPaid = false;  ///< The bonus of the waves passed is in the saved coins.
 
     // Start-up and storage
 

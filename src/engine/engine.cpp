@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
+#include "engine/base/settings.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -66,6 +67,8 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(float realSeconds, bool draw) {
+    // What one frame changes in the store reaches it in one flush, at the frame's end.
+    const Settings::Together together;
     Systems& systems = *m_systems;
     if (ModalClip::Showing()) return systems.HeldFrame(realSeconds, draw);
     World& world = systems.world;

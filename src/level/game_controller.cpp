@@ -7,6 +7,7 @@
 #include "core/remote_config.h"
 #include "core/scene_transition.h"
 #include "core/sound_manager.h"
+#include "engine/base/settings.h"
 #include "engine/scene/world.h"
 #include "level/hero/player.h"
 #include "services/tracking_manager.h"
@@ -27,7 +28,8 @@ void RecordResult(bool complete) {
     LevelResult& result = *MainModel::levelResult;
     result.isComplete = complete;
     result.mapLevel = MainModel::GetMapLevel();
-    result.oldCoin = MainModel::totalCoin;
+    // The coins that the home screen counts up from.
+    result.oldCoin = MainModel::totalCoin - MainModel::levelCoinPaid * GameConstant::COIN_RATIO;
     result.coin = complete ? MainModel::levelCoin : 0;
 }
 
@@ -200,10 +202,18 @@ void GameController::Rescue() {
     StopPlayer();
 }
 
+void GameController::PayLevel() {
+    const Settings::Together together;
+    MainModel::UpdateKeyTreasure(MainModel::levelTreasureKeys - MainModel::keyQuantity);
+    MainModel::UpdateTotalCoin(
+        saturated::Product(MainModel::levelCoin - MainModel::levelCoinPaid, GameConstant::COIN_RATIO));
+    MainModel::levelCoinPaid = MainModel::levelCoin;
+}
+
 void GameController::CompleteLevel() {
     if (!MainModel::levelResult || MainModel::levelResult->isComplete) return;
+    PayLevel();
     RecordResult(true);
-    MainModel::UpdateKeyTreasure(MainModel::levelTreasureKeys - MainModel::keyQuantity);
 
     if (MainModel::modePlaying == ModeType::Challenge) {
         TrackingManager::CompleteChallengeLevel(std::to_string(MainModel::challengeLevel),
@@ -213,7 +223,6 @@ void GameController::CompleteLevel() {
 
     // Reaching the goal has stored the progress, so the result already names the next level.
     const int finishedLevel = MainModel::levelResult->mapLevel - 1;
-    MainModel::UpdateTotalCoin(saturated::Product(MainModel::levelCoin, GameConstant::COIN_RATIO));
     TrackingManager::CompleteLevel(finishedLevel);
     if (finishedLevel >= RemoteConfig::levelBackToMain) return Quit(QuitGameReason::Win);
     MainModel::InitGameInfo();

@@ -166,6 +166,9 @@ public:
     static void Rescue();
     /// Pays the level out and quits it; only once.
     static void CompleteLevel();
+    /// Pays into the save what the level has earned and not yet paid: its treasure keys and its coins. Reaching the
+    /// goal pays as it stores the level as won, and the completion pays what the walk to the finish picked up.
+    static void PayLevel();
     /// Only records the failure: the caller quits.
     static void FailLevel();
     static void QuitLevel();

@@ -10,6 +10,7 @@
 #include "core/main_model.h"
 #include "core/remote_config.h"
 #include "engine/base/log.h"
+#include "engine/base/settings.h"
 #include "engine/scene/world.h"
 #include "level/game_controller.h"
 #include "level/level_config.h"
@@ -91,11 +92,14 @@ Routine LevelManager::StartLevelChallenge() {
 
 void LevelManager::OnFinish() {
     if (!LevelConfig::instance->loadFromCache) return;
+    // The level is stored as won with what it pays, or not at all: the walk to the finish may be cut short.
+    const Settings::Together together;
     if (MainModel::modePlaying == ModeType::Challenge) {
         ChallengeController::CompleteChallengeLevels(m_levelStart, m_difficulty);
     } else {
         MainModel::SaveMapLevel(m_levelStart);
     }
+    GameController::PayLevel();
 }
 
 }  // namespace stone

@@ -1,5 +1,6 @@
 #include "challenge/challenge_controller.h"
 #include "core/config/config_loader.h"
+#include "core/game_utils.h"
 #include "core/scene_transition.h"
 #include "enemies/object_base.h"
 #include "engine/input/input.h"
@@ -35,7 +36,9 @@ protected:
     }
 
     /// From the home screen and back to it, with 12 level coins: the hero leaves waves through the ports, and then
-    /// either clears the last one and reaches home or is struck down. The steps `during` are played on the way.
+    /// either clears the last one and reaches home or is struck down. A win is paid in the save as it is stored, for
+    /// its coins and all three waves; a loss pays for its waves when its result shows, and its coins only when claimed.
+    /// The steps `during` are played on the way.
     void Run(int portsPassed, bool won, const std::string& during = "") {
         Play("launch");
         MountChallengeArena(kArena);
@@ -50,7 +53,7 @@ protected:
             GameController::UpdateHealth(-100);
         }
         Play("until scene Main\nwait 2");
-        EXPECT_EQ(MainModel::totalCoin, 0);
+        EXPECT_EQ(StoredInt("user-coin"), won ? 60 + 3 * kEasyWaveBonus : portsPassed * kEasyWaveBonus);
     }
 
     void PassPort() {
@@ -70,6 +73,7 @@ TEST_F(ChallengePopups, AWonRunPaysOnceAndMovesItsCardToMedium) {
     Play("wait 3\nshot result-won.png");
     DoubleTap("result-challenge/button-claim");
     Play("wait 4.5\nshot result-waves.png\nuntil shown button-next");
+    EXPECT_EQ(Text("top-bar/coins/text"), GameUtils::CoinToString(60 + 3 * kEasyWaveBonus));
     DoubleTap("result-challenge/close");
     Play("wait 2\nshot select.png");
     EXPECT_EQ(Text("card-0/difficulty"), "Medium");
@@ -77,19 +81,26 @@ TEST_F(ChallengePopups, AWonRunPaysOnceAndMovesItsCardToMedium) {
     Play("tap select-level-challenge/close\nuntil shown button-play");
 
     OpenList();
-    EXPECT_EQ(MainModel::totalCoin, 60 + 3 * kEasyWaveBonus);
+    EXPECT_EQ(StoredInt("user-coin"), 60 + 3 * kEasyWaveBonus);
     EXPECT_EQ(Text("card-0/difficulty"), "Medium");
+}
+
+TEST_F(ChallengePopups, AVideoOnAWonRunPaysItsCoinsOnceMoreOnTopOfWhatTheWinStored) {
+    Run(2, /*won=*/true);
+    Play("wait 5\ntap result-challenge/button-x2\nvideo\nuntil shown button-next");
+    EXPECT_EQ(StoredInt("user-coin"), 2 * 60 + 3 * kEasyWaveBonus);
+    EXPECT_EQ(Text("top-bar/coins/text"), GameUtils::CoinToString(2 * 60 + 3 * kEasyWaveBonus));
 }
 
 TEST_F(ChallengePopups, ALostRunPaysForTheWavesLeftByPortsKeepsItsOfferThroughAFailedVideoAndCanBeReplayed) {
     Run(2, /*won=*/false);
     m_session.Services().adverts.outcome = LocalAdverts::Outcome::ClosedEarly;
     Play("tap result-challenge/button-x2\nwait 5");
-    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(StoredInt("user-coin"), 2 * kEasyWaveBonus);
 
     m_session.Services().adverts.outcome = LocalAdverts::Outcome::Plays;
     Play("tap result-challenge/button-x2\nvideo\nuntil shown button-replay\nwait 1\nshot result-lost.png");
-    EXPECT_EQ(MainModel::totalCoin, 120 + 2 * kEasyWaveBonus);
+    EXPECT_EQ(StoredInt("user-coin"), 120 + 2 * kEasyWaveBonus);
     EXPECT_FALSE(m_session.IsShown("button-next"));
     Play("tap button-replay\nuntil control");
     EXPECT_TRUE(MainModel::levelResult.has_value());
@@ -132,12 +143,12 @@ TEST_F(ChallengePopups, ChestsPayOnceEachInAnyOrder) {
     Play("set challenge-data \"0:2\"\nset is-tutorial-challenge-mode 1");
     OpenList();
     DoubleTap("card-0/chest-Medium");
-    EXPECT_EQ(MainModel::totalCoin, ChestCoins(0) + ChestCoins(1));
+    EXPECT_EQ(StoredInt("user-coin"), ChestCoins(0) + ChestCoins(1));
     Play("tap card-0/chest-Hard\ntap card-0/chest-Easy");
 
     OpenList();
     Play("tap card-0/chest-Easy\ntap card-0/chest-Medium\ntap card-0/chest-Hard\ntap card-0/button-start\nwait 3");
-    EXPECT_EQ(MainModel::totalCoin, ChestCoins(0) + ChestCoins(1) + ChestCoins(2));
+    EXPECT_EQ(StoredInt("user-coin"), ChestCoins(0) + ChestCoins(1) + ChestCoins(2));
     EXPECT_EQ(World::Get().SceneName(), "Main");  // With all three won there is nothing to play.
 }
 

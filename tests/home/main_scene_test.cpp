@@ -61,14 +61,12 @@ TEST_F(Home, PlayOpensALevelForASaveFarPastTheList) {
     EXPECT_THAT(LevelConfig::instance->levels, testing::Contains(MainModel::mapLevelName));
 }
 
-TEST_F(Home, CoinsThatABonusShotMultipliedAreKeptWhenTheRainIsLeftAtOnce) {
+TEST_F(Home, TheLevelsCoinsAreSavedBeforeTheyRainAndKeptWhenTheRainIsLeftAtOnce) {
     GoHome();
     ComeBackFrom(2, true, 20);
-    // As a bonus shot leaves them: the level has paid for its 20 coins, and they are worth double.
-    MainModel::levelBonusCoinRatio = 2;
-    GameController::BonusCompleteLevelCoin(40);
+    EXPECT_EQ(StoredInt("user-coin"), 100);
     Play("until shown text-nothanks\ntap text-nothanks\nuntil scene Level");
-    EXPECT_EQ(StoredInt("user-coin"), 200);
+    EXPECT_EQ(StoredInt("user-coin"), 100);
 }
 
 TEST_F(Home, ThePopupsOfALevelAreRequestedInOrder) {
@@ -95,7 +93,7 @@ TEST_F(Home, LaterWinsAreDoubledByAVideoOnceThePopupsHaveClosed) {
     EXPECT_THAT(requests, ElementsAre(RateUs));
     MainController::ShowMainUI();
     Play("wait 6\nshot won.png\ntap button-x2-reward-ads");
-    EXPECT_EQ(MainModel::totalCoin, 20);
+    EXPECT_EQ(StoredInt("user-coin"), 20);
     Play("video\nwait 4");
     EXPECT_EQ(Coins(), "40");
 
@@ -195,7 +193,7 @@ TEST_F(Home, TheCountdownsFollowTheCalendarWhileTheScreenStaysOpen) {
     Play("clock 43200");
     m_session.Machine().pauseEvent.Raise(false);
     EXPECT_EQ(Text("button-lucky-spin/text"), "LUCKY");
-    EXPECT_EQ(MainModel::spinQuatity, 1);
+    EXPECT_EQ(StoredInt("spin-quantity"), 1);
     EXPECT_EQ(Text("button-chest/text"), "CHEST");
 }
 
@@ -206,7 +204,7 @@ TEST_F(Home, OneSpinCountdownRunsAndGrantsOneSpin) {
     EXPECT_EQ(Text("button-lucky-spin/text"), "00:00:03");
     EXPECT_FALSE(IsShown("button-lucky-spin/noti"));
     Play("wait 4");
-    EXPECT_EQ(MainModel::spinQuatity, 1);
+    EXPECT_EQ(StoredInt("spin-quantity"), 1);
     EXPECT_EQ(Text("button-lucky-spin/text"), "LUCKY");
     EXPECT_TRUE(IsShown("button-lucky-spin/noti"));
 

@@ -48,28 +48,31 @@ TEST_F(Rewards, TheFirstWeekGivesSevenWeaponsAndTheEighthDayCoinsAndHearts) {
         EXPECT_TRUE(Owns(weapon));
         EXPECT_EQ(m_session.IsShown("daily-reward/close"), weapon != 28);
     }
-    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(StoredInt("user-coin"), 0);
 
     ComeBackAfter(1);
     Play("shot daily-later.png");
     DoubleTap("daily-reward/button-claim");
     Play("wait 2\nuntil shown button-play\nlaunch\nuntil scene Main\nwait 2");
-    EXPECT_EQ(MainModel::totalCoin, 1000);
-    EXPECT_EQ(MainModel::totalHeart, 4);
+    EXPECT_EQ(StoredInt("user-coin"), 1000);
+    EXPECT_EQ(StoredInt("user-heart"), 4);
     EXPECT_TRUE(Owns(5) && Owns(28));
     Play("tap button-daily-reward\nwait 3.5");
     EXPECT_FALSE(m_session.IsShown("daily-reward/button-claim"));
     EXPECT_TRUE(m_session.IsShown("day-1/check"));
 }
 
-TEST_F(Rewards, AVideoDoublesTheStandardSeventhDayAndItsHeartsOutliveThePopup) {
+TEST_F(Rewards, AVideoDoublesTheStandardSeventhDayWhoseHeartsAreSavedWithItsCoinsAndFlyInAfterThePopup) {
     Play("remote SHOW_ALTERNATIVE_DAILY_REWARD false\nset daily-rewards-count 5");
     ComeBackAfter(1);
-    Play("shot daily-standard.png\ntap button-claim-x2\nvideo\nwait 0.6\ntap daily-reward/close");
-    EXPECT_EQ(MainModel::totalCoin, 20000);
-    EXPECT_EQ(MainModel::totalHeart, 3);
-    Play("wait 1.5");
-    EXPECT_EQ(MainModel::totalHeart, 23);
+    Play("shot daily-standard.png\ntap button-claim-x2\nvideo\nwait 0.1");
+    EXPECT_EQ(StoredInt("daily-rewards-count"), 6);
+    EXPECT_EQ(StoredInt("user-coin"), 20000);
+    EXPECT_EQ(StoredInt("user-heart"), 23);
+    Play("wait 0.5\ntap daily-reward/close");
+    EXPECT_EQ(Text("top-bar/hearts/text"), "3");
+    Play("wait 5");
+    EXPECT_EQ(Text("top-bar/hearts/text"), "23");
 }
 
 TEST_F(Rewards, EachKindOfDayPaysWhatItsCellShowsOnceOrTwiceOver) {
@@ -163,9 +166,9 @@ TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrowAsShownAndAVideoPays
             EXPECT_EQ(m_session.IsShown(std::string("result/") + icon), icon == std::string_view(prize.icon)) << icon;
         }
         EXPECT_EQ(Text("result/text-result"), prize.text);
-        EXPECT_EQ(MainModel::spinQuatity, spins - 1);
-        EXPECT_EQ(Text("lucky-spin/coins/text"), GameUtils::CoinToString(MainModel::totalCoin));
-        EXPECT_EQ(Text("lucky-spin/hearts/text"), std::to_string(MainModel::totalHeart));
+        EXPECT_EQ(StoredInt("spin-quantity"), spins - 1);
+        EXPECT_EQ(Text("lucky-spin/coins/text"), GameUtils::CoinToString(StoredInt("user-coin")));
+        EXPECT_EQ(Text("lucky-spin/hearts/text"), std::to_string(StoredInt("user-heart")));
         met.insert(top.Name());
         if (seen == "GUN") {
             // A weapon is added to the owned ones even when it is owned already.
@@ -179,7 +182,7 @@ TEST_F(Rewards, EveryStopOfTheWheelPaysTheSliceUnderTheArrowAsShownAndAVideoPays
             EXPECT_EQ(paid(), std::pair(coins + 2 * prize.coins, hearts + 2 * prize.hearts));
         }
     }
-    EXPECT_GT(MainModel::unlockWeapons.size(), 1u);
+    EXPECT_GT(StoredList("unlock-weapons").size(), 1u);
 }
 
 TEST_F(Rewards, WithNoSpinLeftAVideoTurnsTheWheelAndAnotherRepeatsThePrize) {
@@ -219,7 +222,7 @@ TEST_F(Rewards, TheFreeChestPaysWhatItShowsOnceForEachCountdownOrThriceAfterAVid
     Play("tap button-x3\nvideo\ntap chest/button-claim");
     EXPECT_EQ(StoredInt("user-coin"), 700 + 3 * 700);
     GoHome();
-    EXPECT_EQ(MainModel::totalCoin, 700 + 3 * 700);
+    EXPECT_EQ(StoredInt("user-coin"), 700 + 3 * 700);
     Play("tap button-chest\nwait 0.5\ntap chest/close");
 }
 
@@ -236,7 +239,7 @@ TEST_F(Rewards, TheTreasureHoldsItsWeaponBackAndLetsGoWhenKeysAreLeftOver) {
     OpenChests(5, 7);
     Play("tap button-keys\nvideo");
     OpenChests(8, 8);
-    EXPECT_EQ(MainModel::unlockWeapons.size(), 1u);
+    EXPECT_EQ(StoredList("unlock-weapons").size(), 1u);
     OpenChests(9, 9);
     Play("wait 2\nshot treasure-won.png");
 
@@ -253,10 +256,10 @@ TEST_F(Rewards, TheTreasureHoldsItsWeaponBackAndLetsGoWhenKeysAreLeftOver) {
     const std::string prize = m_session.Find("chest-9/fx/icon")->Require<Image>().sprite->name;
     const std::string gun = "gun_" + prize.substr(prize.find('-') + 1, prize.find('.') - prize.find('-') - 1);
     EXPECT_EQ(m_session.Find("best-prize/weapon")->Require<Figure>().Skins(), std::vector{gun}) << "the preview";
-    EXPECT_EQ(MainModel::keyQuantity, 1);
+    EXPECT_EQ(StoredInt("key-quantity"), 1);
     Play("tap treasure/close\nwait 0.5");
     GoHome();
-    EXPECT_EQ(MainModel::keyQuantity, 0);
+    EXPECT_EQ(StoredInt("key-quantity"), 0);
     EXPECT_EQ(StoredInt("user-coin"), shownCoins);
     EXPECT_EQ(StoredInt("user-heart"), 3 + shownHearts);
     EXPECT_EQ(std::ranges::count_if(MainModel::storeConfig.premium_weapons_id, Owns), 1);
@@ -292,8 +295,8 @@ TEST_F(Rewards, TheFirstThreeChestsOfEveryShowingHoldOnlyCoinsAndHeartsAsShown) 
         }
         Play("tap treasure/close\nuntil hidden treasure");
     }
-    EXPECT_EQ(MainModel::unlockWeapons, std::vector{1});
-    EXPECT_EQ(MainModel::keyQuantity, 0);
+    EXPECT_EQ(StoredList("unlock-weapons"), std::vector{1});
+    EXPECT_EQ(StoredInt("key-quantity"), 0);
 }
 
 TEST_F(Rewards, TheSpecialOfferGivesItsCoinsOnceAndSellsHeartsOnlyForTheirPrice) {
@@ -302,16 +305,16 @@ TEST_F(Rewards, TheSpecialOfferGivesItsCoinsOnceAndSellsHeartsOnlyForTheirPrice)
     Play("shot shop.png\ntap item-heart/button\ntap item-coins/button\nvideo\ntap item-coins/button\nwait 6");
     EXPECT_EQ(StoredInt("user-coin"), std::stoi(Text("item-coins/name")));
     EXPECT_EQ(StoredInt("user-heart"), 3) << "the coins come alone";
-    EXPECT_EQ(MainModel::unlockSkins, std::vector{1});
+    EXPECT_EQ(StoredList("unlock-skins"), std::vector{1});
 
     MainController::UpdateCoin(std::stoi(Text("item-heart/button/text")) - MainModel::totalCoin);
     DoubleTap("item-heart/button");
-    EXPECT_EQ(MainModel::totalCoin, 0);
-    EXPECT_EQ(MainModel::totalHeart, 4);
+    EXPECT_EQ(StoredInt("user-coin"), 0);
+    EXPECT_EQ(StoredInt("user-heart"), 4);
 
     Open(PopupType::WatchAds);
     Play("shot watch-ads.png\ntap button-watch\nvideo\nuntil hidden watch-ads\ntap shop/close");
-    EXPECT_EQ(MainModel::totalCoin, 500);
+    EXPECT_EQ(StoredInt("user-coin"), 500);
 }
 
 TEST_F(Rewards, TheSpecialOffersSkinIsTheOneShownAndIsGivenOnceForAWatchedVideo) {
@@ -321,12 +324,12 @@ TEST_F(Rewards, TheSpecialOffersSkinIsTheOneShownAndIsGivenOnceForAWatchedVideo)
     const auto shownSkin = [this] { return m_session.Find("item-skin")->Child<Image>("icon").sprite->name; };
     const std::string offered = shownSkin();
     Play("tap item-skin/button\nwait 1\ntap advert-video/close\nwait 0.5");
-    EXPECT_EQ(MainModel::unlockSkins, std::vector{1}) << "a video cut short gives nothing";
+    EXPECT_EQ(StoredList("unlock-skins"), std::vector{1}) << "a video cut short gives nothing";
     EXPECT_TRUE(button.interactable);
 
     Play("tap item-skin/button\nvideo");
-    ASSERT_EQ(MainModel::unlockSkins.size(), 2U);
-    EXPECT_EQ(offered, fmt::format("avatars/avatar-{}.png", MainModel::unlockSkins.back()));
+    ASSERT_EQ(StoredList("unlock-skins").size(), 2U);
+    EXPECT_EQ(offered, fmt::format("avatars/avatar-{}.png", StoredList("unlock-skins").back()));
     EXPECT_EQ(std::pair(StoredInt("user-coin"), StoredInt("user-heart")), std::pair(0, 3)) << "the skin comes alone";
     EXPECT_FALSE(button.interactable);
 

@@ -49,7 +49,7 @@ TEST_F(Store, AWeaponThatIsBoughtAndSelectedIsFiredInTheNextLevelAfterARestart) 
     EXPECT_EQ(Buttons("tab-weapons"), "ads");
 
     GoHome();
-    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(StoredInt("user-coin"), 0);
     EXPECT_EQ(GunInHand(), "gun_3");
     Open();
     EXPECT_EQ(Text("tab-weapons/text-name"), "Gravel Spitter");
@@ -63,9 +63,9 @@ TEST_F(Store, NothingIsSoldOneCoinShortOrPaidTwiceOnADoubleTap) {
         std::string tab;
         int item;
         int price;
-        bool (*owns)(int);
+        const char* owned;
     };
-    for (const Case& sale : {Case{"weapons", 3, 2000, trade::OwnsWeapon}, Case{"skins", 2, 1500, trade::OwnsSkin}}) {
+    for (const Case& sale : {Case{"weapons", 3, 2000, "unlock-weapons"}, Case{"skins", 2, 1500, "unlock-skins"}}) {
         SCOPED_TRACE(sale.tab);
         GoHome();
         MainController::UpdateCoin(sale.price - 1 - MainModel::totalCoin);
@@ -76,16 +76,16 @@ TEST_F(Store, NothingIsSoldOneCoinShortOrPaidTwiceOnADoubleTap) {
         MainController::openPopupEvent.Add(&listener, [&opened](PopupType type) { opened.push_back(type); });
         const std::string buy = "tab-" + sale.tab + "/button-buy";
         Play("tap tab-" + sale.tab + "/item-" + std::to_string(sale.item) + "\ntap " + buy);
-        EXPECT_FALSE(sale.owns(sale.item));
-        EXPECT_EQ(MainModel::totalCoin, sale.price - 1);
+        EXPECT_FALSE(StoredListHolds(sale.owned, sale.item));
+        EXPECT_EQ(StoredInt("user-coin"), sale.price - 1);
         EXPECT_EQ(opened, std::vector{PopupType::WatchAds});
 
         MainController::ClosePopup(PopupType::WatchAds);
         MainController::UpdateCoin(sale.price + 1);
         Play("wait 0.5");
         DoubleTap(buy);
-        EXPECT_TRUE(sale.owns(sale.item));
-        EXPECT_EQ(MainModel::totalCoin, sale.price);
+        EXPECT_TRUE(StoredListHolds(sale.owned, sale.item));
+        EXPECT_EQ(StoredInt("user-coin"), sale.price);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(Store, ARewardWeaponIsNotSoldAndLeadsToTheCalendarOnce) {
     DoubleTap("tab-weapons/button-buy");
     Play("until hidden popups/store");
     EXPECT_EQ(calendars, 1);
-    EXPECT_EQ(MainModel::totalCoin, 9000);
+    EXPECT_EQ(StoredInt("user-coin"), 9000);
 }
 
 TEST_F(Store, SkinTabsOfferWhatTheSkinsStateAllowsAndTheStoreReopensOnWeapons) {
@@ -150,17 +150,17 @@ TEST_F(Store, AVideoPaysForWhatWasSelectedAtThePressAndOnlyWhenWatched) {
     EXPECT_FALSE(m_session.IsShown("advert-video")) << "no cell was selected yet";
 
     Play("tap tab-rescue/button-get-free\nwait 1\ntap advert-video/close\nwait 0.5");
-    EXPECT_FALSE(trade::OwnsSkin(6));
+    EXPECT_FALSE(StoredListHolds("unlock-skins", 6));
     Play("tap tab-rescue/button-get-free");
     m_session.Find("tab-rescue/item-7")->Require<Button>().clickEvent.Raise();
     Play("video");
-    EXPECT_TRUE(trade::OwnsSkin(6));
-    EXPECT_FALSE(trade::OwnsSkin(7));
+    EXPECT_TRUE(StoredListHolds("unlock-skins", 6));
+    EXPECT_FALSE(StoredListHolds("unlock-skins", 7));
 
     const int before = MainModel::totalCoin;
     DoubleTap("store/packages");
     Play("video\nwait 5");
-    EXPECT_EQ(MainModel::totalCoin, before + 500);
+    EXPECT_EQ(StoredInt("user-coin"), before + 500);
     EXPECT_EQ(Text("store/coins/text"), std::to_string(before + 500));
 }
 

@@ -10,7 +10,7 @@ class RoomEditor : public HomeTest {
 protected:
     void Open() { Play("tap button-theme\nwait 0.6"); }
     void Exit() { Play("tap button-exit\nuntil shown main-panel"); }
-    std::string Stored(std::string_view key) const { return m_session.Stored().GetString(key, "absent"); }
+    std::string Stored(std::string_view key) const { return Saved(key); }
 
     /// Empty for a bare place.
     std::string Picture(const std::string& place) const {
@@ -24,9 +24,9 @@ TEST_F(RoomEditor, WhatIsBoughtOrWatchedForAndSelectedIsStillThereAfterARestart)
     GoHome();
     Open();
     Play("tap items/curtains\ntap cells/velvet\ntap control/button-buy");
-    EXPECT_EQ(MainModel::totalCoin, 300) << "it costs more";
+    EXPECT_EQ(StoredInt("user-coin"), 300) << "it costs more";
     Play("tap cells/gingham\ntap control/button-buy");
-    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(StoredInt("user-coin"), 0);
     EXPECT_EQ(Stored("theme-unlock-curtains"), ",gingham");
     EXPECT_EQ(Stored("theme-curtains"), "absent");
     Play("tap control/button-select");

@@ -61,7 +61,7 @@ TEST_F(WeaponOffers, TheWeaponListedForALevelIsUnlockedForGoodByAVideo) {
     Play("tap unlock-skin/button-select\nuntil hidden unlock-skin");
     GoHome();
     EXPECT_TRUE(trade::OwnsWeapon(24));
-    EXPECT_EQ(m_session.Stored().GetString("unlock-weapons"), "1,24");
+    EXPECT_EQ(Saved("unlock-weapons"), "1,24");
     EXPECT_EQ(MainModel::currentWeapon(), 24);
 }
 
@@ -77,7 +77,7 @@ TEST_F(WeaponOffers, TheBonusShotPaysWhatItsLabelShows) {
         EXPECT_GT(MainModel::levelBonusCoinRatio, 1);
         EXPECT_EQ(shown, 200 * MainModel::levelBonusCoinRatio);
         EXPECT_EQ(MainModel::levelResult->coin, 40 * MainModel::levelBonusCoinRatio);
-        EXPECT_EQ(MainModel::firstBonusCoin, staysFree);
+        EXPECT_EQ(StoredInt("first-bonus-coin") == 1, staysFree);
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(WeaponOffers, TheBonusShotAfterALevelIsPaidOnceOnTopOfItsCoins) {
     GoHome();
     RemoteConfig::unlockWeapons = {{2, 24}};  // Its offer holds the win back while the shot is taken.
     ComeBackFrom(2, /*won=*/true, 8);
-    EXPECT_EQ(MainModel::totalCoin, 40);
+    EXPECT_EQ(StoredInt("user-coin"), 40);
     MainController::OpenPopup(PopupType::BonusCoin);
     Play(
         "until shown unlock-skin/button-no-thanks\ntap unlock-skin/button-no-thanks\nuntil shown bonus-coin\nwait "
@@ -93,8 +93,8 @@ TEST_F(WeaponOffers, TheBonusShotAfterALevelIsPaidOnceOnTopOfItsCoins) {
     Play("tap button-claim-free\nwait 0.6");
     const int shown = std::stoi(Text("bonus-coin/text-coin-value"));
     EXPECT_GT(shown, 40);
+    EXPECT_EQ(StoredInt("user-coin"), shown) << "paid as the shot lands, with the free shot that it used";
     Play("until hidden bonus-coin\nwait 8");
-    EXPECT_EQ(MainModel::totalCoin, shown);
     EXPECT_EQ(StoredInt("user-coin"), shown);
     EXPECT_EQ(Text("top-bar/coins/text"), std::to_string(shown));
 }

@@ -108,7 +108,7 @@ TEST_F(LevelRules, CompletionPaysCoinsAndKeysAndChoosesWhereToGo) {
     };
     for (const Case& test :
          {Case{ModeType::Normal, 1, QuitGameReason::NextLevel, 35}, Case{ModeType::Normal, 2, QuitGameReason::Win, 35},
-          Case{ModeType::Challenge, 0, QuitGameReason::Win, 0}}) {
+          Case{ModeType::Challenge, 0, QuitGameReason::Win, 35}}) {
         SCOPED_TRACE(test.finishedLevel);
         MainModel::modePlaying = test.mode;
         MainModel::totalCoin = 100;

@@ -73,6 +73,29 @@ TEST_F(SaveFile, FlushedValuesKeepTheirKindAcrossARestart) {
     EXPECT_EQ(SqliteSettings(nested).All(), values);
 }
 
+TEST_F(SaveFile, FlushesHeldTogetherAreOneWriteWhenTheLastHoldEnds) {
+    {
+        SqliteSettings settings(file);
+        int writes = 0;
+        Trackable counter;
+        settings.flushedEvent.Add(&counter, [&writes] { ++writes; });
+        {
+            const Settings::Together outer;
+            settings.SetInt("map-level", 6);
+            settings.Flush();
+            {
+                const Settings::Together inner;
+                settings.SetInt("coins", 2185);
+                settings.Flush();
+            }
+            EXPECT_EQ(writes, 0);
+        }
+        EXPECT_EQ(writes, 1);
+    }
+    EXPECT_EQ(SavedCoins(), 2185);
+    EXPECT_EQ(SqliteSettings(file).GetInt("map-level"), 6);
+}
+
 TEST_F(SaveFile, KillingTheGameLosesNoCompletedFlushAndTearsNone) {
     constexpr int kKeys = 30;
     for (const int flushesBeforeKill : {1, 7, 40, 150, 700}) {

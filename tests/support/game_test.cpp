@@ -25,16 +25,32 @@ std::string GameTest::Play(const std::string& script) {
 }
 
 std::string GameTest::Saved(std::string_view key) const {
-    // A reader of its own, beside the game's: it sees every completed flush, and nothing that is only in memory.
-    sqlite3* opened = nullptr;
-    sqlite3_open_v2((m_session.DataFolder() / "save.db").c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> file(opened, sqlite3_close);
-    sqlite3_stmt* prepared = nullptr;
-    sqlite3_prepare_v2(file.get(), "SELECT value FROM settings WHERE key = ?", -1, &prepared, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> query(prepared, sqlite3_finalize);
-    sqlite3_bind_text(query.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(query.get()) != SQLITE_ROW) return "absent";
-    return reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+    sqlite3* database = nullptr;
+    const std::string file = (m_session.DataFolder() / "save.db").string();
+    std::string value = "absent";
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?", -1, &query, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(query, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(query) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(database);
+    return value;
+}
+
+int GameTest::StoredInt(std::string_view key) const {
+    const std::string value = Saved(key);
+    return value == "absent" ? 0 : std::stoi(value);
+}
+
+std::vector<int> GameTest::StoredList(std::string_view key) const {
+    std::vector<int> list;
+    std::istringstream text(Saved(key));
+    for (std::string piece; std::getline(text, piece, ',');) list.push_back(std::stoi(piece));
+    return list;
 }
 
 void GameTest::ForEachScreen(const std::function<void()>& check) {

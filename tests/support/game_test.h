@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,9 +22,15 @@ protected:
 
     /// Runs the steps of "docs/playtest.md", and gives what they print.
     std::string Play(const std::string& script);
-    int StoredInt(std::string_view key) const { return m_session.Stored().GetInt(key); }
-    /// As the save file holds it, which is all that a kill of the game would leave; "absent" when it has none.
+    /// What the save file holds, as a kill would leave it: only what has been flushed. "absent" for a missing key.
     std::string Saved(std::string_view key) const;
+    /// 0 for a missing key.
+    int StoredInt(std::string_view key) const;
+    /// A stored list, as "1,3" holds {1, 3}.
+    std::vector<int> StoredList(std::string_view key) const;
+    bool StoredListHolds(std::string_view key, int value) const {
+        return std::ranges::count(StoredList(key), value) > 0;
+    }
 
     /// Gives the game each of the screens that layouts are held to, 16:9 first, and runs `check` once the layout has
     /// followed, with the size in what its expectations report.

@@ -1,6 +1,8 @@
 #include "playtest/script.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -81,6 +83,33 @@ void SetRemote(const Context& c) {
     c.session.SetRemote(key, json.str());
 }
 
+void LaunchChallenge(const Context& c) {
+    const int level = c.words.Number<int>();
+    const int difficulty = c.words.Number<int>();
+    if (difficulty < 0 || difficulty > 2) throw Failure("a difficulty runs from 0 to 2");
+    LaunchIntoChallenge(c.session, level, difficulty);
+}
+
+/// The process stops where it stands, for a test to read the save as a kill would leave it, and to kill it. With
+/// "after N saves", it plays on and stops right after the Nth flush of the store from here on, within the frame that
+/// made it, until the next launch.
+void Halt(const Context& c) {
+    if (c.words.AtEnd()) {
+        std::fflush(nullptr);
+        std::raise(SIGSTOP);
+        return;
+    }
+    if (c.words.Text() != "after") throw Failure("'halt' takes nothing, or 'after N saves'");
+    const int saves = c.words.Number<int>();
+    if (saves < 1) throw Failure("a halt comes after one save or more");
+    if (c.words.Text() != "saves") throw Failure("'halt after N' ends with 'saves'");
+    c.session.Stored().flushedEvent.Add(Callback<>::Unowned([left = saves]() mutable {
+        if (--left != 0) return;
+        std::fflush(nullptr);
+        std::raise(SIGSTOP);
+    }));
+}
+
 void PrintTree(const Context& c) {
     for (const std::string& path : Session::TappablePaths()) c.output << path << '\n';
 }
@@ -97,6 +126,7 @@ const std::map<std::string, Step> kSteps = {
     {"remote", SetRemote},
     {"launch", [](const Context& c) { c.session.Launch(); }},
     {"level", [](const Context& c) { LaunchIntoLevel(c.session, c.words.Text()); }},
+    {"challenge", LaunchChallenge},
     {"video", [](const Context& c) { c.session.WatchVideo(); }},
     {"pilot", [](const Context& c) { c.output << PilotLevel(c.session).ToJson() << '\n'; }},
     {"wait", [](const Context& c) { c.session.Wait(c.words.Number<float>()); }},
@@ -108,6 +138,7 @@ const std::map<std::string, Step> kSteps = {
     {"drag", Drag},
     {"shot", [](const Context& c) { c.session.Shot(c.words.Text()); }},
     {"tree", PrintTree},
+    {"halt", Halt},
     {"state", [](const Context& c) { c.output << c.session.State() << '\n'; }},
 };
 

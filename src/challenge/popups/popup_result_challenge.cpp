@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "challenge/challenge_controller.h"
-#include "core/config/config_loader.h"
 #include "core/game_utils.h"
 #include "core/main_controller.h"
 #include "core/main_model.h"
@@ -34,12 +33,6 @@ Tween Grow(Object& object, float duration) {
     object.SetLocalScale(0);
     object.SetActive(true);
     return tween::Scale(object, scale, duration);
-}
-
-/// The last difficulty won, and Easy before any.
-ChallengeType PayingDifficulty() {
-    return static_cast<ChallengeType>(
-        std::clamp(MainModel::GetStatsChallengeLevel(MainModel::challengeLevel).second, 0, 2));
 }
 
 }  // namespace
@@ -73,9 +66,13 @@ void PopupResultChallenge::OnAuthor() {
 
 void PopupResultChallenge::OnCreate() {
     m_coinReward = saturated::Product(MainModel::levelCoin, GameConstant::COIN_RATIO);
+    m_coinPaid = saturated::Product(MainModel::levelCoinPaid, GameConstant::COIN_RATIO);
     m_completeChallenge = MainModel::levelResult && MainModel::levelResult->isComplete;
+    // A win has paid for its waves as it was stored; a loss pays for them now, and its coins when they are claimed.
+    ChallengeController::PayWaves();
+    m_waveBonus = ChallengeController::WaveBonus();
+    m_currentWaveIngame = ChallengeController::WavesPassed();
     m_maxWaveIngame = std::exchange(MainModel::maxWaveChallenge, 0);
-    m_currentWaveIngame = std::clamp(m_maxWaveIngame - MainModel::remainPoint, 0, m_maxWaveIngame);
     MainModel::waveChallenge = 0;
 }
 
@@ -128,7 +125,10 @@ void PopupResultChallenge::GetRewardOnclick(int ratio) {
 
 void PopupResultChallenge::Claim(int ratio) {
     if (std::exchange(m_claimed, true)) return;
-    MainController::BonusCoin(saturated::Product(m_coinReward, ratio));
+    // The coins fly in for the whole reward; the save is given only what it lacks.
+    const int reward = saturated::Product(m_coinReward, ratio);
+    MainModel::UpdateTotalCoin(reward - std::min(m_coinPaid, reward));
+    MainController::bonusCoinEvent.Raise(reward);
     HideButtonClaim();
     Start(IWaitShowNextAction());
 }
@@ -154,13 +154,11 @@ Routine PopupResultChallenge::IWaitShowNextAction() {
 }
 
 Routine PopupResultChallenge::IWaitActiveProgress(int waves) {
-    const ChallengeType difficulty = PayingDifficulty();
-    const int bonus = ConfigLoader::instance->challenges->GetBonusCompleteWave(difficulty);
-    log::Info("[DEBUG] - Challenge Type = {}", EnumName(difficulty));
+    log::Info("[DEBUG] - Challenge Type = {}", EnumName(ChallengeController::PayingDifficulty()));
     for (int wave = 0; wave < waves; ++wave) {
         co_await Seconds(kWaveSeconds);
         ShowPip(wave, true);
-        AnimationEffectPassed(m_contentProgressPassed->ChildAt(wave).Child("effect"), bonus);
+        AnimationEffectPassed(m_contentProgressPassed->ChildAt(wave).Child("effect"), m_waveBonus);
     }
 }
 
@@ -168,7 +166,7 @@ void PopupResultChallenge::AnimationEffectPassed(Object& effect, int coin) {
     SoundManager::PlaySound(GameConstant::AUDIO_COLLECT_COIN);
     effect.Child<Label>("text").text = "+" + std::to_string(coin);
     effect.SetActive(true);
-    MainModel::UpdateTotalCoin(coin);
+    // Paid already: the counters only catch up.
     MainController::UpdateFakeCoin(MainModel::totalCoin);
     tween::MoveY(effect, effect.Position().y + 1, kWaveSeconds);
     Destroy(effect, kWaveSeconds);

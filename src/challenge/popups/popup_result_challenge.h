@@ -58,6 +58,8 @@ private:
     std::vector<const Sprite*> m_sprites;  ///< A wave, a passed wave, the boss, the beaten boss
 
     int m_coinReward = 0;
+    int m_coinPaid = 0;  ///< Of the reward, what the win has paid already
+    int m_waveBonus = 0;
     bool m_completeChallenge = false;
     int m_maxWaveIngame = 0;
     int m_currentWaveIngame = 0;  ///< Waves passed

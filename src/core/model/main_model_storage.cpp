@@ -18,21 +18,24 @@ using Keys = GameConstant;
 /// Beyond anybody's play, and far enough from overflow for every sum that is made with a level.
 constexpr int kLastMapLevel = 999'999;
 
-LaunchValues launchValues(
-    Model::m_currentSkin, Model::unlockSkins, Model::m_currentWeapon, Model::unlockWeapons, Model::m_tryWeapon,
-    Model::timeTryWeapon, Model::currentPetSkin, Model::currentPetSkill, Model::unlockPetSkins, Model::unlockPetSkills,
-    Model::petInfo, Model::totalCoin, Model::totalHeart, Model::spinQuatity, Model::keyQuantity,
-    Model::first7DayDailyReward, Model::dailyRewardCount, Model::dailyRewardTime, Model::lastTimeAccess,
-    Model::firstBonusCoin, Model::tutorialAutoFire, Model::tutorialChallenge, Model::tutorialChallengeLevel,
-    Model::unlockChallengeLevels, Model::starChallengeLevels, Model::passedChallengeLevels, Model::timeChallenge,
-    Model::m_tryWeaponChallenge, Model::timeTryWeaponChallenge, Model::hasUnlockLevelChallenge, Model::configLoaded,
-    Model::storeConfig, Model::petConfig, Model::paused, Model::showingPopup, Model::isAutoFire, Model::m_trySkin,
-    Model::m_objTryWeaponAds, Model::modePlaying, Model::mapLevel, Model::mapLevelName, Model::health,
-    Model::remainPoint, Model::levelCoin, Model::levelBonusCoinRatio, Model::maxLevelCoin, Model::levelTreasureKeys,
-    Model::keys, Model::savePoint, Model::playBegun, Model::goalReached, Model::canRevive, Model::reviveNoSavePoint,
-    Model::levelResult, Model::m_currentWeaponChallenge, Model::immortalRevivalChallenge, Model::waveChallenge,
-    Model::maxWaveChallenge, Model::challengeLevel, Model::mapLevelChallengeName, Model::countReviveChallenge,
-    Model::countReviveCoin, Model::challengeHeart, Model::boosterChallenge);
+LaunchValues launchValues(Model::m_currentSkin, Model::unlockSkins, Model::m_currentWeapon, Model::unlockWeapons,
+                          Model::m_tryWeapon, Model::timeTryWeapon, Model::currentPetSkin, Model::currentPetSkill,
+                          Model::unlockPetSkins, Model::unlockPetSkills, Model::petInfo, Model::totalCoin,
+                          Model::totalHeart, Model::spinQuatity, Model::keyQuantity, Model::first7DayDailyReward,
+                          Model::dailyRewardCount, Model::dailyRewardTime, Model::lastTimeAccess, Model::firstBonusCoin,
+                          Model::tutorialAutoFire, Model::tutorialChallenge, Model::tutorialChallengeLevel,
+                          Model::unlockChallengeLevels, Model::starChallengeLevels, Model::passedChallengeLevels,
+                          Model::timeChallenge, Model::m_tryWeaponChallenge, Model::timeTryWeaponChallenge,
+                          Model::hasUnlockLevelChallenge, Model::configLoaded, Model::storeConfig, Model::petConfig,
+                          Model::paused, Model::showingPopup, Model::isAutoFire, Model::m_trySkin,
+                          Model::m_objTryWeaponAds, Model::modePlaying, Model::mapLevel, Model::mapLevelName,
+                          Model::health, Model::remainPoint, Model::levelCoin, Model::levelCoinPaid,
+                          Model::levelBonusCoinRatio, Model::maxLevelCoin, Model::levelTreasureKeys, Model::keys,
+                          Model::savePoint, Model::playBegun, Model::goalReached, Model::canRevive,
+                          Model::reviveNoSavePoint, Model::levelResult, Model::m_currentWeaponChallenge,
+                          Model::immortalRevivalChallenge, Model::waveChallenge, Model::maxWaveChallenge,
+                          Model::challengeLevel, Model::mapLevelChallengeName, Model::countReviveChallenge,
+                          Model::countReviveCoin, Model::challengeHeart, Model::boosterChallenge, Model::wavesPaid);
 
 /// Gives each plainly stored field with its key and its value for a new player.
 void ForEachSavedField(auto visit) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -36,9 +37,25 @@ void Settings::Remove(std::string_view key) {
 }
 
 void Settings::Flush() {
+    if (m_held > 0) {
+        m_flushHeld = true;
+        return;
+    }
     if (m_changes.empty()) return;
     m_saving = Write(m_changes);
-    if (m_saving) m_changes.clear();
+    if (!m_saving) return;
+    m_changes.clear();
+    flushedEvent.Raise();
+}
+
+Settings::Together::Together() : m_settings(Exists() ? &Get() : nullptr) {
+    if (m_settings) ++m_settings->m_held;
+}
+
+Settings::Together::~Together() {
+    // A store that has been replaced meanwhile has nothing of this life to flush.
+    if (!m_settings || !Exists() || &Get() != m_settings || --m_settings->m_held > 0) return;
+    if (std::exchange(m_settings->m_flushHeld, false)) m_settings->Flush();
 }
 
 void Settings::Restore(Table values, bool saving) {

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/base/current.h"
+#include "engine/base/event.h"
 
 namespace stone {
 
@@ -35,10 +36,28 @@ public:
     void Set(std::string_view key, Value value);
     void Remove(std::string_view key);
 
-    /// Changes that could not be written are tried again by the next flush.
+    /// Changes that could not be written are tried again by the next flush. While a `Together` lives, the flush waits
+    /// for it.
     void Flush();
     /// False while progress is not being saved.
     bool IsSaving() const { return m_saving; }
+
+    /// Told after each flush that has written something.
+    Event<> flushedEvent;
+
+    /// Holds the flushes of its life back to one, when the last of them ends: changes made together, such as a reward
+    /// and the mark that it has been earned, then reach the store together or not at all. Does nothing where there is
+    /// no store.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+    private:
+        Settings* m_settings;
+    };
 
 protected:
     /// For a store to say what it has read at start, and whether it will be able to write.
@@ -50,6 +69,8 @@ private:
     Table m_values;
     Changes m_changes;
     bool m_saving = true;
+    int m_held = 0;
+    bool m_flushHeld = false;
 };
 
 }  // namespace stone

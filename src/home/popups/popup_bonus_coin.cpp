@@ -188,6 +188,12 @@ void PopupBonusCoin::Shoot() {
 void PopupBonusCoin::SpinComplete() {
     if (std::exchange(m_stopSpin, true)) return;
     m_bonusRatio = CheckRatio();
+    // The multiplied coins are paid as the shot lands, with the free shot that it may have used; what follows only
+    // shows them.
+    MainModel::levelBonusCoinRatio = m_bonusRatio;
+    GameController::BonusCompleteLevelCoin(saturated::Product(m_bonusRatio, m_coin));
+    MainModel::UpdateTotalCoin(
+        saturated::Product(saturated::Product(m_bonusRatio - 1, m_coin), GameConstant::COIN_RATIO));
     ShowReward();
     if (Object* segment = SegmentAtArrow()) {
         ChangeExploEffColor(m_bonusRatio);
@@ -215,8 +221,6 @@ Routine PopupBonusCoin::StartRewarding(float delay) {
     tween::LocalMoveY(m_levelBonusCoin, 0, 0.7f);
     tween::PunchScale(m_levelBonusCoin, {1, 1}, 0.7f, /*vibrato=*/0);
     co_await Seconds(delay);
-    MainModel::levelBonusCoinRatio = m_bonusRatio;
-    GameController::BonusCompleteLevelCoin(saturated::Product(m_bonusRatio, m_coin));
     MainController::ClosePopup(PopupType::BonusCoin);
 }
 

@@ -9,6 +9,7 @@
 #include "core/main_model.h"
 #include "core/remote_config.h"
 #include "engine/animation/tween.h"
+#include "engine/base/settings.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -63,14 +64,16 @@ void Present(const Gift& gift, Image& icon) {
     text += std::to_string(gift.hearts) + (gift.hearts == 1 ? " heart" : " hearts");
 }
 
+/// The hearts are paid with the coins; only their flight waits.
 Routine IHeartsAfterCoins(int hearts) {
     co_await Seconds(kHeartsAfterCoinsSeconds);
-    MainController::BonusHeart(hearts);
+    MainController::bonusHeartEvent.Raise(hearts);
 }
 
 void Grant(const Gift& gift, int ratio) {
     if (gift.weapon != 0) return MainController::BuyCoinWeapon(0, gift.weapon);
     if (gift.coins == 0) return MainController::BonusHeart(ratio * gift.hearts);
+    if (gift.hearts > 0) MainModel::UpdateHeart(ratio * gift.hearts);
     (gift.firework ? MainController::BonusCoinEff : MainController::BonusCoin)(ratio * gift.coins);
     if (gift.hearts > 0) CoroutineHelper::NewCoroutine(IHeartsAfterCoins(ratio * gift.hearts));
 }
@@ -177,7 +180,8 @@ void PopupDailyReward::ClaimReward(int ratio) {
     m_waiting = false;
     ShowButtons(false, false, false);
 
-    // The day is stored first: the home screen's dot is refreshed when the gift arrives.
+    // The day is stored first: the home screen's dot is refreshed when the gift arrives. Both reach the save at once.
+    const Settings::Together together;
     const Week& week = CurrentWeek();
     MainModel::ClaimDailyReward(m_count);
     Grant(week[m_count], ratio);

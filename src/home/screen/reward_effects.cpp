@@ -124,10 +124,8 @@ void RewardEffects::RainCoins(int levelCoins) {
 }
 
 Routine RewardEffects::IRainCoins(int levelCoins) {
+    // The level and any bonus shot on it have paid for these coins already.
     const int coins = saturated::Product(levelCoins, GameConstant::COIN_RATIO);
-    // The level has paid for its coins, but not for a multiplier on them.
-    const int paid = MainModel::levelBonusCoinRatio == 0 ? 0 : coins / MainModel::levelBonusCoinRatio;
-    if (paid != coins) MainModel::UpdateTotalCoin(coins - paid);
 
     ShowNotice(*m_bonusCoin, "text-coin-value", coins, m_coinNotices);
     const Ref<Object> sound = SoundManager::PlaySound(GameConstant::AUDIO_RAIN_COIN, true);
