@@ -28,13 +28,14 @@ int Complain(std::string_view line, int status) {
     return status;
 }
 
-int Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOptions) {
+int Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOptions, bool developer) {
     // A folder that cannot be made is reported by the settings store, and the game runs on.
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder, ignored);
 
     Application application;
     application.realTime = true;
+    application.developer = developer;
     Window window(windowOptions);
     const LogFile logFile(dataFolder / "game.log");
     const SystemClock clock;
@@ -56,11 +57,13 @@ int Main(int argc, char** argv) {
     std::string dataFolder;
     std::string size = "1280x720";
     WindowOptions window{.title = "Stone Realm"};
+    bool developer = false;
 
     CLI::App options("Stone Realm, an action platformer", "stone-realm");
     options.add_option("--data-dir", dataFolder, "Folder of the save and the log")->type_name("DIR");
     options.add_option("--size", size, "Size of the window")->type_name("WxH");
     options.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    options.add_flag("--developer", developer, "Open the shortcuts for developers");
     try {
         options.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -72,7 +75,7 @@ int Main(int argc, char** argv) {
     const std::optional<Vec2> parsedSize = ParseScreenSize(size);
     if (!parsedSize) return Complain(fmt::format("--size: {}", kScreenSizeRule), kBadOption);
     window.size = *parsedSize;
-    return Play(dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder), window);
+    return Play(dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder), window, developer);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ public:
     Vec2 screenSize{1280, 720};   ///< Pixels
     float safeInsetLeft = 0;      ///< Pixels hidden by a notch
     int refreshRate = 60;
-    bool realTime = false;  ///< Frames follow the wall clock, as they do not in scripted play.
+    bool realTime = false;   ///< Frames follow the wall clock, as they do not in scripted play.
+    bool developer = false;  ///< The shortcuts for developers are open (`--developer`).
 
     // Signals
     Event<bool> pauseEvent;  ///< True on going to the background, false on coming back.
