@@ -36,8 +36,9 @@ int Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOpt
     Application application;
     application.realTime = true;
     application.developer = developer;
-    Window window(windowOptions);
+    // The window says in the log how it fits the screen.
     const LogFile logFile(dataFolder / "game.log");
+    Window window(windowOptions);
     const SystemClock clock;
     SqliteSettings settings(dataFolder / "save.db");
     const auto audio = OpenAudioDevice();

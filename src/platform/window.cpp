@@ -128,7 +128,6 @@ void Window::ReturnFreedMemory() {
 
 void Window::Show(const DrawFrame& frame) {
     ReturnFreedMemory();
-    if (m_pump.IsInBackground()) return;
     // A software driver draws on other cores while this one waits in the swap. Unless the display sets the pace, the
     // frame is swapped just before the next one is painted, so that the game's update runs while the last is drawn.
     if (std::exchange(m_painted, false)) SDL_GL_SwapWindow(m_window.get());

@@ -192,9 +192,9 @@ TEST_F(Home, TheCountdownsFollowTheCalendarWhileTheScreenStaysOpen) {
     Play("wait 3.5\nshot chest-after-sleep.png\ntap chest/button-claim\nwait 0.5");
     EXPECT_EQ(Text("button-chest/text"), "05:00");
 
-    m_session.Machine().pauseEvent.Raise(true);
+    m_session.Machine().SetInBackground(true);
     Play("clock 43200");
-    m_session.Machine().pauseEvent.Raise(false);
+    m_session.Machine().SetInBackground(false);
     EXPECT_EQ(Text("button-lucky-spin/text"), "LUCKY");
     EXPECT_EQ(MainModel::spinQuatity, 1);
     EXPECT_EQ(Text("button-chest/text"), "CHEST");

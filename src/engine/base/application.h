@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/base/current.h"
 #include "engine/base/event.h"
@@ -26,7 +27,7 @@ public:
     bool developer = false;  ///< The shortcuts for developers are open (`--developer`).
 
     // Signals
-    Event<bool> pauseEvent;  ///< True on going to the background, false on coming back.
+    Event<bool> pauseEvent;  ///< Raised by `SetInBackground`: true on going to the background, false on coming back.
     Event<bool> focusEvent;
     Event<> quitEvent;  ///< Raised once, while the scene is still whole.
 
@@ -35,6 +36,14 @@ public:
     bool verticalSync = false;
     bool keepScreenAwake = false;
     Event<const std::string&> openUrlEvent;
+
+    /// Out of sight, as a hidden or minimised window, or a phone's application that another covers. The engine then
+    /// holds the whole game where it stands, and goes on from there on coming back.
+    bool IsInBackground() const { return m_inBackground; }
+    /// Raises `pauseEvent` when it changes.
+    void SetInBackground(bool inBackground) {
+        if (std::exchange(m_inBackground, inBackground) != inBackground) pauseEvent.Raise(inBackground);
+    }
 
     /// Ends the program after this frame. With a `failure` it prints that line and its status is not zero.
     void Quit(std::string failure = "") {
@@ -45,6 +54,7 @@ public:
     const std::string& Failure() const { return m_failure; }
 
 private:
+    bool m_inBackground = false;
     bool m_quitting = false;
     std::string m_failure;
 };
