@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "engine/base/current.h"
 #include "engine/base/event.h"
@@ -40,10 +39,8 @@ public:
     /// Out of sight, as a hidden or minimised window, or a phone's application that another covers. The engine then
     /// holds the whole game where it stands, and goes on from there on coming back.
     bool IsInBackground() const { return m_inBackground; }
-    /// Raises `pauseEvent` when it changes.
-    void SetInBackground(bool inBackground) {
-        if (std::exchange(m_inBackground, inBackground) != inBackground) pauseEvent.Raise(inBackground);
-    }
+    /// Raises `pauseEvent` when it changes, and says so in the log.
+    void SetInBackground(bool inBackground);
 
     /// Ends the program after this frame. With a `failure` it prints that line and its status is not zero.
     void Quit(std::string failure = "") {
