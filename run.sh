@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Stone Realm and starts it. Options go to the game: [--data-dir DIR] [--size WxH] [--fullscreen]
+# Builds Stone Realm and starts it. Options go to the game: [--data-dir DIR] [--size WxH] [--fullscreen] [--developer]
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")
 (

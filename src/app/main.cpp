@@ -28,15 +28,17 @@ int Complain(std::string_view line, int status) {
     return status;
 }
 
-int Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOptions) {
+int Play(const std::filesystem::path& dataFolder, const WindowOptions& windowOptions, bool developer) {
     // A folder that cannot be made is reported by the settings store, and the game runs on.
     std::error_code ignored;
     std::filesystem::create_directories(dataFolder, ignored);
 
     Application application;
     application.realTime = true;
-    Window window(windowOptions);
+    application.developer = developer;
+    // The window says in the log how it fits the screen.
     const LogFile logFile(dataFolder / "game.log");
+    Window window(windowOptions);
     const SystemClock clock;
     SqliteSettings settings(dataFolder / "save.db");
     const auto audio = OpenAudioDevice();
@@ -56,11 +58,13 @@ int Main(int argc, char** argv) {
     std::string dataFolder;
     std::string size = "1280x720";
     WindowOptions window{.title = "Stone Realm"};
+    bool developer = false;
 
     CLI::App options("Stone Realm, an action platformer", "stone-realm");
     options.add_option("--data-dir", dataFolder, "Folder of the save and the log")->type_name("DIR");
     options.add_option("--size", size, "Size of the window")->type_name("WxH");
     options.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    options.add_flag("--developer", developer, "Open the shortcuts for developers");
     try {
         options.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -72,7 +76,7 @@ int Main(int argc, char** argv) {
     const std::optional<Vec2> parsedSize = ParseScreenSize(size);
     if (!parsedSize) return Complain(fmt::format("--size: {}", kScreenSizeRule), kBadOption);
     window.size = *parsedSize;
-    return Play(dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder), window);
+    return Play(dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder), window, developer);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/animation/tween_system.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/application.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/base/time.h"
@@ -23,6 +24,7 @@ struct Engine::Systems {
     Systems(std::string assetFolder, std::uint64_t seed) : random(seed), assets(std::move(assetFolder)) {}
 
     void HeldFrame(float realSeconds, bool draw);
+    void HiddenFrame();
 
     Time time;
     Random random;
@@ -55,6 +57,13 @@ void Engine::Systems::HeldFrame(float realSeconds, bool draw) {
     world.EndFrame();
 }
 
+/// Out of sight the game stands still, sound included, as a phone suspends an application that it does not show. The
+/// clocks do not move either, so play goes on from where it stood, with no long step. The calendar is the machine's,
+/// and moves on meanwhile.
+void Engine::Systems::HiddenFrame() {
+    for (AudioSource* source : world.FindAll<AudioSource>()) source->Mix();
+}
+
 Engine::Engine(std::string assetFolder, std::uint64_t seed)
     : m_systems(std::make_unique<Systems>(std::move(assetFolder), seed)) {
     RegisterEngineComponents(m_systems->registry);
@@ -70,6 +79,7 @@ void Engine::Frame(float realSeconds, bool draw) {
     // What one frame changes in the store reaches it in one flush, at the frame's end.
     const Settings::Together together;
     Systems& systems = *m_systems;
+    if (Application::Get().IsInBackground()) return systems.HiddenFrame();
     if (ModalClip::Showing()) return systems.HeldFrame(realSeconds, draw);
     World& world = systems.world;
 

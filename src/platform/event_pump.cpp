@@ -53,8 +53,8 @@ void EventPump::Handle(const SDL_Event& event, Vec2 windowSize) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(event); break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
-        case SDL_APP_WILLENTERBACKGROUND: SetInBackground(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); break;
+        case SDL_APP_WILLENTERBACKGROUND: Application::Get().SetInBackground(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: Application::Get().SetInBackground(false); break;
         case SDL_QUIT: Application::Get().Quit(); break;
         default: break;
     }
@@ -83,15 +83,13 @@ void EventPump::HandleWindow(const SDL_Event& event) {
             Input::Get().ReleaseAll();
             Application::Get().focusEvent.Raise(false);
             break;
-        case SDL_WINDOWEVENT_MINIMIZED: SetInBackground(true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: Application::Get().SetInBackground(true); break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: SetInBackground(false); break;
+        case SDL_WINDOWEVENT_MAXIMIZED: Application::Get().SetInBackground(false); break;
         default: break;
     }
-}
-
-void EventPump::SetInBackground(bool inBackground) {
-    if (std::exchange(m_inBackground, inBackground) != inBackground) Application::Get().pauseEvent.Raise(inBackground);
 }
 
 }  // namespace stone

@@ -16,17 +16,13 @@ public:
     /// `windowSize` is in the points that mouse positions come in.
     void Handle(const SDL_Event& event, Vec2 windowSize);
 
-    bool IsInBackground() const { return m_inBackground; }
-
 private:
     void HandleFinger(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
-    void SetInBackground(bool inBackground);
 
     std::map<std::pair<std::int64_t, std::int64_t>, int> m_fingers;  ///< Device and finger to touch id
     int m_lastTouchId = 0;
     bool m_mouseHeld = false;
-    bool m_inBackground = false;
 };
 
 }  // namespace stone

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -7,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/base/application.h"
+#include "engine/base/log.h"
 #include "engine/render/stage.h"
 #include "platform/gl_painter.h"
 #include "platform/quiet_stderr.h"
@@ -26,6 +28,16 @@ constexpr int kLeastHeight = 180;
 
 [[noreturn]] void Fail(const std::string& reason) {
     throw std::runtime_error("cannot open a window: " + reason);
+}
+
+/// The room that the desktop of the first display leaves for windows, where there is a desktop.
+std::optional<SDL_Rect> RoomForWindows(const WindowOptions& options) {
+    SDL_Rect room{};
+    if (options.fullscreen || std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" ||
+        SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) {
+        return std::nullopt;
+    }
+    return room;
 }
 
 }  // namespace
@@ -51,7 +63,18 @@ Window::Video::~Video() {
 
 Window::Window(const WindowOptions& options)
     : m_video(options.offscreen), m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
-    if (!Open(options, false) && !Open(options, true)) Fail(SDL_GetError());
+    // A window larger than the room on the desktop would lie off the screen, and cost as much to draw as it is large.
+    const int width = static_cast<int>(options.size.x);
+    const int height = static_cast<int>(options.size.y);
+    Area place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    if (const std::optional<SDL_Rect> room = RoomForWindows(options); room && (width > room->w || height > room->h)) {
+        m_room = Area{room->x, room->y, room->w, room->h};
+        place = Within(*m_room, width, height);
+        log::Warning(
+            "A window of {}x{} does not fit on the screen: it is held to the {}x{} that the desktop leaves for it",
+            width, height, m_room->width, m_room->height);
+    }
+    if (!Open(options, place, false) && !Open(options, place, true)) Fail(SDL_GetError());
     m_painter = std::make_unique<GlPainter>();
     if (!options.offscreen) SDL_SetWindowMinimumSize(m_window.get(), kLeastWidth, kLeastHeight);
     Measure();
@@ -59,7 +82,7 @@ Window::Window(const WindowOptions& options)
 
 Window::~Window() = default;
 
-bool Window::Open(const WindowOptions& options, bool embeddedProfile) {
+bool Window::Open(const WindowOptions& options, const Area& place, bool embeddedProfile) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, embeddedProfile ? SDL_GL_CONTEXT_PROFILE_ES : 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, embeddedProfile ? 0 : 1);
@@ -69,8 +92,7 @@ bool Window::Open(const WindowOptions& options, bool embeddedProfile) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    static_cast<int>(options.size.x), static_cast<int>(options.size.y), flags));
+    m_window.reset(SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags));
     if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));
     return m_context != nullptr;
 }
@@ -94,11 +116,38 @@ void Window::PumpEvents() {
         m_pump.Handle(event, {width, height});
     }
 
+    if (m_room) HoldToRoom();
+
     const Application& application = Application::Get();
     if (std::exchange(m_verticalSync, application.verticalSync) != application.verticalSync) {
         SDL_GL_SetSwapInterval(application.verticalSync ? 1 : 0);
     }
     (application.keepScreenAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+}
+
+Window::Area Window::Within(const Area& room, int width, int height) {
+    width = std::min(width, room.width);
+    height = std::min(height, room.height);
+    return {room.x + (room.width - width) / 2, room.y + (room.height - height) / 2, width, height};
+}
+
+void Window::HoldToRoom() {
+    // The window manager tells the size of its frame only once it has framed the window.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(m_window.get(), &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0)
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window.get(), &width, &height);
+    const Area& room = *m_room;
+    const Area inside =
+        Within({room.x + left, room.y + top, room.width - left - right, room.height - top - bottom}, width, height);
+    SDL_SetWindowSize(m_window.get(), inside.width, inside.height);
+    SDL_SetWindowPosition(m_window.get(), inside.x, inside.y);
+    m_room.reset();
 }
 
 Bitmap Window::Capture() {
@@ -128,7 +177,6 @@ void Window::ReturnFreedMemory() {
 
 void Window::Show(const DrawFrame& frame) {
     ReturnFreedMemory();
-    if (m_pump.IsInBackground()) return;
     // A software driver draws on other cores while this one waits in the swap. Unless the display sets the pace, the
     // frame is swapped just before the next one is painted, so that the game's update runs while the last is drawn.
     if (std::exchange(m_painted, false)) SDL_GL_SwapWindow(m_window.get());

@@ -25,7 +25,8 @@ struct WindowOptions {
 /// the engine.
 class Window : public Display {
 public:
-    /// Throws a `std::runtime_error` with one clear line when there is no display to be had.
+    /// Throws a `std::runtime_error` with one clear line when there is no display to be had. A window larger than the
+    /// desktop's room for windows is made as large as that room, and says so in the log.
     explicit Window(const WindowOptions& options);
     ~Window() override;
 
@@ -52,8 +53,18 @@ private:
         ~Video();
     };
 
-    bool Open(const WindowOptions& options, bool embeddedProfile);
+    /// In points, from the top left corner of the desktop.
+    struct Area {
+        int x, y, width, height;
+    };
+
+    /// At most as large as the room, and centred in it.
+    static Area Within(const Area& room, int width, int height);
+
+    bool Open(const WindowOptions& options, const Area& place, bool embeddedProfile);
     void Measure();
+    /// Makes the frame that the window manager puts round the window fit in the room too.
+    void HoldToRoom();
 
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
@@ -64,6 +75,8 @@ private:
     int m_width = 0;         ///< Pixels
     int m_height = 0;
     std::optional<bool> m_verticalSync;
+    /// The desktop's room for windows, while a window that was made smaller to fit it awaits its frame.
+    std::optional<Area> m_room;
 };
 
 }  // namespace stone

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# real_window.sh GAME: plays the real program in a window of a virtual display, with real keys and clicks.
-# Every step waits for its effect, on the screen or in the data folder, so a slow machine only takes longer.
+# real_window.sh GAME: plays the real program in a window of a virtual display, with real keys and clicks; then, with a
+# window manager, asks for a window larger than the screen and minimises it.
+# Every step waits for its effect, on the screen, in the log or in the data folder, so a slow machine only takes longer.
 set -euo pipefail
 game=$1
 readonly width=640 height=360 patience=120
@@ -53,7 +54,7 @@ music_is_switched_off() {
 
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$work" -nolisten tcp -noreset \
     3>"$work/display" 2>"$work/display.log" &
-watched=$!
+watched=$! server=$!
 await "the display is up" test -s "$work/display"
 DISPLAY=:$(<"$work/display")
 export DISPLAY
@@ -82,3 +83,42 @@ wait "$watched" || fail "the game ended with status $?"
 [ "$(saved user-heart)" = 3 ] || fail "the save does not hold the new player"
 [ "$(cut -d: -f1-2 "$work/printed")" = "warning: No sound device, so the game is silent" ] ||
     fail "the game should print one line, about the sound"
+
+# A desktop: its window manager minimises windows, and frames them.
+watched=$server
+openbox --startup "touch $work/desktop" >"$work/desktop.log" 2>&1 &
+await "the window manager is up" test -e "$work/desktop"
+logged() { grep -qs "$1" "$work/data/game.log"; }
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=alsa AUDIODEV=none-such \
+    "$game" --data-dir "$work/data" --size 16384x16384 >"$work/printed" 2>&1 &
+watched=$!
+window_is_shown() { xdotool search --name '^Stone Realm$' >/dev/null; }
+await "a window is shown" window_is_shown
+window=$(xdotool search --name '^Stone Realm$')
+grep -q "^warning: A window of 16384x16384 does not fit on the screen: it is held to the ${width}x$height" "$work/printed" ||
+    fail "the game should say that it made the window smaller"
+# Its frame's title bar too, which comes after the window.
+on_screen() {
+    local geometry
+    geometry=$(xwininfo -id "$window")
+    local x y w h
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")
+    w=$(sed -n 's/.*Width: *//p' <<<"$geometry")
+    h=$(sed -n 's/.*Height: *//p' <<<"$geometry")
+    [ "$x" -gt 0 ] && [ "$y" -gt 0 ] && [ $((x + w)) -le $width ] && [ $((y + h)) -le $height ]
+}
+await "the framed window fits on the screen" on_screen
+# The frame's border now lies over the bottom rows.
+drawn() { [ "$(row $((height / 2)) | sort -u | wc -l)" -gt 8 ]; }
+await "the game draws its screen" drawn
+
+xdotool windowminimize "$window"
+await "the minimised game is held" logged "Out of sight: the game is held"
+sleep 1
+xdotool windowactivate "$window"
+await "the game goes on when its window comes back" logged "In sight again: the game goes on"
+await "the game draws its screen again" drawn
+kill -TERM "$watched"
+wait "$watched" || fail "the game ended with status $?"

@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bosses/boss.h"
 #include "core/main_model.h"
+#include "engine/base/application.h"
 #include "engine/base/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "level/game_controller.h"
 #include "playtest/pilot/pilot.h"
 #include "support/game_test.h"
@@ -49,6 +52,53 @@ TEST_F(BossLevel, ADeathInTheFightSpendsAHeartAndTheBossBeginsAgainAndCanStillBe
     EXPECT_EQ(boss->currentHp(), health);
 
     EXPECT_TRUE(playtest::PilotLevel(m_session).won);
+}
+
+/// What moves in a boss fight: the game's clock, the hero's health and hearts, and the boss.
+std::string Moment(const Boss& boss) {
+    return fmt::format("{:.3f} {} {} {:.3f},{:.3f} {} {:.3f}", Time::Now(), MainModel::health, MainModel::totalHeart,
+                       boss.Position().x, boss.Position().y, boss.spine->Playing().Name(),
+                       boss.spine->Playing().Time());
+}
+
+TEST_F(BossLevel, OutOfSightTheFightTheReviveOfferAndAVideoStandStillAndGoOnWhereTheyStood) {
+    Play("set user-heart 0\nlevel 3\nuntil shown boost/close\ntap boost/close\nuntil control");
+    const Ref<Boss> boss = World::Get().FindAll<Boss>().at(0);
+    boss->spine->startEvent.Add(&boss->Owner(), [this](const TrackEntry& entry) {
+        if (entry.Track() == 0) m_played.push_back(entry.Name());
+    });
+    m_session.Until([this] { return Played("attack_3_1") > 0; }, "the boss to attack");
+    Application& machine = m_session.Machine();
+    // The hero stands in the fight, which would take its health within half a minute.
+    const auto hidden = [&](const std::function<std::string()>& moment) {
+        const std::string before = moment();
+        machine.SetInBackground(true);
+        Play("wait 30");
+        EXPECT_EQ(moment(), before);
+        machine.SetInBackground(false);
+        Play("wait 1.2");
+        EXPECT_NE(moment(), before);
+    };
+    const float hiddenAt = Time::Now();
+    hidden([&] { return Moment(*boss); });
+    EXPECT_NEAR(Time::Now() - hiddenAt, 1.2f, 0.02f) << "the game goes on from where it stood";
+    EXPECT_EQ(StoredInt("user-heart"), 0);
+
+    GameController::UpdateHealth(-MainModel::S_MAX_HEALTH);
+    Play("until shown revive/content\nwait 2");
+    hidden([this] { return m_session.Find("revive/text-time")->Require<Label>().text; });
+    EXPECT_TRUE(m_session.IsShown("revive/content")) << "the offer still stands";
+
+    Play("tap button-revive\nwait 1");
+    const auto video = [this] {
+        std::string moment = m_session.Find("advert-video/countdown/text")->Require<Label>().text;
+        for (const Object* part : m_session.Find("advert-video/film")->Children())
+            moment += fmt::format(" {:.3f},{:.3f}", part->LocalPosition().x, part->LocalPosition().y);
+        return moment;
+    };
+    hidden(video);
+    Play("video\nuntil control");
+    EXPECT_EQ(MainModel::health, MainModel::S_MAX_HEALTH) << "the video revived the hero";
 }
 
 }  // namespace

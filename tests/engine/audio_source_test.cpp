@@ -87,6 +87,21 @@ TEST_F(AudioSources, AHoldPausesAllButTheSourcesThatIgnoreIt) {
     EXPECT_FALSE(game.IsPlaying());
 }
 
+TEST_F(AudioSources, OutOfSightEverySourceIsPausedWhereItIs) {
+    RecordingDevice device;
+    const AudioSource& jingle = Playing("ignoreHold: true");
+    RunFor(0.5f);
+    m_application.SetInBackground(true);
+    RunFor(2);
+    EXPECT_TRUE(jingle.IsPlaying());
+    EXPECT_TRUE(device.voices.at(1).paused);
+    m_application.SetInBackground(false);
+    RunFor(0.4f);
+    EXPECT_FALSE(device.voices.at(1).paused);
+    RunFor(0.2f);
+    EXPECT_FALSE(jingle.IsPlaying());
+}
+
 TEST_F(AudioSources, WhatIsOnScreenIsHeardAndWhatIsFarAwayIsNot) {
     RecordingDevice device;
     const Vec2 centre{100, 20};

@@ -4,6 +4,7 @@
 #include "core/remote_config.h"
 #include "engine/animation/figure.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_input.h"
@@ -189,9 +190,9 @@ TEST_F(Home, TheCountdownsFollowTheCalendarWhileTheScreenStaysOpen) {
     Play("wait 3.5\nshot chest-after-sleep.png\ntap chest/button-claim\nwait 0.5");
     EXPECT_EQ(Text("button-chest/text"), "05:00");
 
-    m_session.Machine().pauseEvent.Raise(true);
+    m_session.Machine().SetInBackground(true);
     Play("clock 43200");
-    m_session.Machine().pauseEvent.Raise(false);
+    m_session.Machine().SetInBackground(false);
     EXPECT_EQ(Text("button-lucky-spin/text"), "LUCKY");
     EXPECT_EQ(StoredInt("spin-quantity"), 1);
     EXPECT_EQ(Text("button-chest/text"), "CHEST");
@@ -244,7 +245,26 @@ TEST_F(Home, TheHeroHoldsThePagedWeaponAndShowsOffNowAndThen) {
     }
 }
 
+TEST_F(Home, TheDeveloperShortcutsAreOpenOnlyWithTheDevelopersOption) {
+    const auto pressB = [this] {
+        Input::Get().SetKey(Key::B, true);
+        Play("wait 0.1");
+        Input::Get().SetKey(Key::B, false);
+        Play("wait 1");
+    };
+    for (const bool developer : {false, true}) {
+        m_session.Machine().developer = developer;
+        GoHome();
+        EXPECT_EQ(m_session.CanTap("cheat-taps/left"), developer);
+        EXPECT_EQ(m_session.CanTap("cheat-taps/right"), developer);
+        pressB();
+        EXPECT_EQ(IsShown("treasure/chest-1"), developer);
+        EXPECT_EQ(MainModel::keyQuantity, developer ? 3 : 0);
+    }
+}
+
 TEST_F(Home, TheDeveloperPopupJumpsToALevelButNotToANegativeOne) {
+    m_session.Machine().developer = true;
     GoHome();
     Play("tap cheat-taps/left\ntap cheat-taps/center\ntap cheat-taps/right\nshot developer.png");
     for (const char* level : {"-1", "twelve", "12"}) {

@@ -47,6 +47,7 @@ int Main(int argc, char** argv) {
     app.add_option("--every", options.shotInterval, "Seconds between the pilot's pictures");
     app.add_option("--die-after", options.deathDelay, "Seconds after each checkpoint at which the hero dies, once");
     app.add_flag("--trace", options.trace, "The pilot tells what it does");
+    app.add_flag("--developer", options.developer, "Opens the shortcuts for developers, as the game's option does");
     const auto setSize = [&options](const std::string& text) {
         const std::optional<Vec2> size = ParseScreenSize(text);
         if (!size) throw CLI::ValidationError("--size", kScreenSizeRule);

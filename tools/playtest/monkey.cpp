@@ -84,7 +84,7 @@ private:
     void LeaveAndReturn() {
         for (const bool away : {true, false}) {
             m_session.Machine().focusEvent.Raise(!away);
-            m_session.Machine().pauseEvent.Raise(away);
+            m_session.Machine().SetInBackground(away);
             m_session.Wait(0.5f);
         }
     }

@@ -112,6 +112,7 @@ Session::Session(SessionOptions options)
     if (m_ownsDataFolder) m_options.dataFolder = MakeTemporaryFolder();
     fs::create_directories(DataFolder());
     m_application.screenSize = m_options.size;
+    m_application.developer = m_options.developer;
     m_settings = std::make_unique<SqliteSettings>(DataFolder() / "save.db");
     const WindowOptions window{.size = m_options.size, .offscreen = true};
     if (m_options.drawsEveryFrame) {

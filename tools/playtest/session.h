@@ -46,6 +46,7 @@ struct SessionOptions {
     bool trace = false;        ///< The pilot tells on the error stream where the hero is, and when it is hurt.
     bool sound = false;        ///< Plays sound on a device that is heard by nobody, so that its work is done and timed.
     bool watchesSave = false;  ///< Tells in each frame's events whether the save was written.
+    bool developer = false;    ///< The shortcuts for developers are open, as the game's `--developer` opens them.
 };
 
 /// What happened in a frame that might make it long.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_hold.h"
+#include "engine/base/application.h"
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -60,7 +61,8 @@ void AudioSource::Mix() {
 }
 
 AudioDevice::Levels AudioSource::CurrentLevels() const {
-    AudioDevice::Levels levels{.volume = Clamp01(volume), .paused = AudioHold::IsHeld() && !ignoreHold};
+    AudioDevice::Levels levels{.volume = Clamp01(volume),
+                               .paused = (AudioHold::IsHeld() && !ignoreHold) || Application::Get().IsInBackground()};
     const Camera* listener = positioned ? Camera::Main() : nullptr;
     if (!listener) return levels;
 

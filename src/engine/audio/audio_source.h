@@ -30,7 +30,7 @@ public:
     /// How far a positioned sound carries. The view is added to it: what is on screen is always heard.
     float hearingDistance = 10;
     bool playOnEnable = false;
-    bool ignoreHold = false;  ///< See `AudioHold`.
+    bool ignoreHold = false;  ///< See `AudioHold`. Out of sight every source is held all the same.
 
 private:
     void OnEnable() override;

@@ -22,10 +22,11 @@ public:
     Vec2 screenSize{1280, 720};   ///< Pixels
     float safeInsetLeft = 0;      ///< Pixels hidden by a notch
     int refreshRate = 60;
-    bool realTime = false;  ///< Frames follow the wall clock, as they do not in scripted play.
+    bool realTime = false;   ///< Frames follow the wall clock, as they do not in scripted play.
+    bool developer = false;  ///< The shortcuts for developers are open (`--developer`).
 
     // Signals
-    Event<bool> pauseEvent;  ///< True on going to the background, false on coming back.
+    Event<bool> pauseEvent;  ///< Raised by `SetInBackground`: true on going to the background, false on coming back.
     Event<bool> focusEvent;
     Event<> quitEvent;  ///< Raised once, while the scene is still whole.
 
@@ -34,6 +35,12 @@ public:
     bool verticalSync = false;
     bool keepScreenAwake = false;
     Event<const std::string&> openUrlEvent;
+
+    /// Out of sight, as a hidden or minimised window, or a phone's application that another covers. The engine then
+    /// holds the whole game where it stands, and goes on from there on coming back.
+    bool IsInBackground() const { return m_inBackground; }
+    /// Raises `pauseEvent` when it changes, and says so in the log.
+    void SetInBackground(bool inBackground);
 
     /// Ends the program after this frame. With a `failure` it prints that line and its status is not zero.
     void Quit(std::string failure = "") {
@@ -44,6 +51,7 @@ public:
     const std::string& Failure() const { return m_failure; }
 
 private:
+    bool m_inBackground = false;
     bool m_quitting = false;
     std::string m_failure;
 };

@@ -7,6 +7,7 @@
 #include "core/main_model.h"
 #include "core/remote_config.h"
 #include "engine/animation/figure.h"
+#include "engine/base/application.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/schema.h"
@@ -52,6 +53,7 @@ void MainScene::Describe(Schema<MainScene>& schema) {
     schema.Field("m_noVideoAds", &MainScene::m_noVideoAds).Required();
     schema.Field("m_objectKeys", &MainScene::m_objectKeys).Required();
     schema.Field("m_spriteKeys", &MainScene::m_spriteKeys);
+    schema.Field("m_developerTaps", &MainScene::m_developerTaps).Required();
     schema.Handler("PlayOnclick", &MainScene::PlayOnclick);
     schema.Handler("SkipLevelOnclick", &MainScene::SkipLevelOnclick);
     schema.Handler("SelectChallengeLevelOnClick", &MainScene::SelectChallengeLevelOnClick);
@@ -94,6 +96,7 @@ void MainScene::OnStart() {
     m_remoteBtnPlacement->SetActive(RemoteConfig::showAlterBtnPlacement);
     m_buttonChallenge->SetActive(MainModel::GetMapLevel() >= RemoteConfig::levelShowChallenge);
     m_handTutChallenge->SetActive(MainModel::tutorialChallenge);
+    m_developerTaps->SetActive(Application::Get().developer);
     m_timers->StartChest();
     MainController::UpdateUI();
     m_transition = Start(ISceneIn());
@@ -101,7 +104,7 @@ void MainScene::OnStart() {
 
 void MainScene::OnUpdate() {
     // A developer's shortcut to the treasure.
-    if (m_networkCheck->IsChecking() && Input::WentDown(Key::B)) {
+    if (Application::Get().developer && m_networkCheck->IsChecking() && Input::WentDown(Key::B)) {
         MainModel::keyQuantity = 3;
         MainController::OpenPopup(PopupType::Treasure);
     }

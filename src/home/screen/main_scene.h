@@ -66,6 +66,7 @@ private:
     Ref<Object> m_remoteBtnPlacement;
     Ref<NoticeBanner> m_noVideoAds;
     Ref<Object> m_objectKeys;
+    Ref<Object> m_developerTaps;              ///< The level title's three areas, which a developer taps in turn
     std::vector<const Sprite*> m_spriteKeys;  ///< Owned, empty
 
     bool m_stop = false;  ///< The scene is being left.
