@@ -81,6 +81,11 @@ void ChallengeScene::ListenToLevel() {
     });
     Listen(ChallengeController::changeWeaponChallengeEvent, &ChallengeScene::OnChangeWeapon);
     Listen(ChallengeController::onNewWaveEvent, &ChallengeScene::OnNoticationNewWave);
+    // The draw stops time, which would hold the banner half written above it: it leaves as the draw opens.
+    Listen(ChallengeController::onActiveGachaEvent,
+           [this](bool active, const std::vector<int>&, BoosterType, BoosterType) {
+               if (active && m_rectNewWave->Owner().IsActiveSelf()) OnNoticationNewWave(false);
+           });
     Listen(ChallengeController::onBonusGachaReviveEvent, [this] { Start(IWaitBonusReviveChallenge()); });
     Listen(ChallengeController::onSlowMotionEvent,
            [this](float duration, Callback<> callback) { Start(ISlowMotion(duration, std::move(callback))); });

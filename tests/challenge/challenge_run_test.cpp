@@ -232,6 +232,15 @@ TEST_F(ThroughThePort, AHeroWhoRunsOnPastTheStoneWhileTheScreenClearsStillGetsTh
     EXPECT_FALSE(SceneTransition::IsPortMaskShown());
 }
 
+// The draw stops time, in which the banner of the wave that the port began would wait half written above the draw.
+TEST_F(ThroughThePort, TheNewWaveBannerMakesWayForTheDraw) {
+    Play(
+        "press right\nuntil shown new-wave\nuntil shown draw/content\nrelease right\nwait 1\nshot draw-after-port.png");
+    EXPECT_FALSE(m_session.IsShown("new-wave"));
+    Play("tap first/button-claim\nwait 3");
+    EXPECT_FALSE(m_session.IsShown("new-wave"));
+}
+
 /// One wave out of reach, and the door that its end opens under the hero's feet.
 constexpr const char* kLastWave = R"(
 door: {extends: home-door, position: [1, 0]}

@@ -1,6 +1,7 @@
 #include "core/remote_config.h"
 #include "engine/animation/figure.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "support/home_test.h"
 
@@ -47,15 +48,18 @@ TEST_F(HomeLayout, TheRoomFillsATallScreenAsItFillsAWideOneAndKeepsItsFurnitureO
     });
 }
 
-TEST_F(HomeLayout, TheHandsThatPointAtButtonsStayOnScreen) {
+TEST_F(HomeLayout, TheHandsThatPointAtButtonsStayOnScreenAndOffTheirWords) {
     GoHome();
     RemoteConfig::levelShowChallenge = 2;
     ComeBackFrom(2, true, 20);
-    Play("until shown button-x2-reward/hand");
+    Play("until shown button-x2-reward/hand\nwait 1\nshot hands.png");
     ASSERT_TRUE(m_session.IsShown("button-challenge/hand"));
     ForEachScreen([this] {
-        for (const char* hand : {"button-challenge/hand/hand", "button-x2-reward/hand/hand"}) {
-            EXPECT_TRUE(Screen(kMargin).Encloses(Sweep(hand))) << hand;
+        for (const std::string button : {"button-challenge", "button-x2-reward"}) {
+            const Rect hand = Sweep(button + "/hand/hand");
+            EXPECT_TRUE(Screen(kMargin).Encloses(hand)) << button;
+            EXPECT_TRUE(hand.Overlaps(Box(button))) << button;
+            EXPECT_FALSE(hand.Overlaps(m_session.Find(button + "/text")->Require<Label>().Bounds())) << button;
         }
     });
 }
@@ -70,15 +74,19 @@ TEST_F(HomeLayout, TheRoomEditorKeepsItsControlsOffTheEdges) {
     });
 }
 
-TEST_F(HomeLayout, TheWinsRibbonAndCoinsLeaveTheHerosHeadInSight) {
+TEST_F(HomeLayout, TheWinsRibbonAndCoinsLeaveTheHerosHeadAndTheFurnitureInSight) {
     GoHome();
     ComeBackFrom(7, true, 20);
-    Play("until shown reward-effects/notices/coins");
+    Play("until shown reward-effects/notices/coins\nshot won.png");
     ForEachScreen([this] {
         const Rect hero = m_session.Find("room/hero")->Require<Figure>().Bounds();
         const Rect head{{hero.min.x, hero.max.y - hero.Size().y / 3}, hero.max};
         EXPECT_FALSE(Box("complete/ribbon").Overlaps(head));
         EXPECT_FALSE(Box("notices/coins").Overlaps(head));
+        for (const char* furniture : {"places/window", "places/fireplace"}) {
+            const Rect drawn = m_session.Find(furniture)->Require<Image>().Bounds();
+            EXPECT_FALSE(Box("complete/ribbon").Overlaps(drawn)) << furniture;
+        }
     });
 }
 

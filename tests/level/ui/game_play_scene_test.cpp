@@ -102,15 +102,35 @@ TEST_F(CampaignDisplay, TheAutoFireHintShowsOnItsLevelsUntilTheSwitchIsUsed) {
     EXPECT_FALSE(hintsOn(6));
 }
 
-// The first level with the hint is a boss fight on a flat floor, and the hero holds out at the end below the switch.
-TEST_F(CampaignDisplay, TheAutoFireHintKeepsBelowTheFloorThatTheHeroFightsOn) {
-    Play("level 3\nuntil shown boost/close\ntap boost/close\nwait 1");
+// The first level with the hint is a boss fight on a flat floor, in which the hero backs against either wall and the
+// boss comes to the edges of the screen: what the pad adds stays below the floor that they stand on.
+TEST_F(CampaignDisplay, TheBossFightKeepsTheAutoFireSwitchUnderTheFloorAndTheBossBarInTheMiddle) {
+    Play("level 3\nuntil shown boost/close\ntap boost/close\nwait 1\nshot boss-fight.png");
     ASSERT_TRUE(Shown("auto-fire-hint"));
     ForEachScreen([this] {
-        const Rect hero = Player::Find()->Owner().GetInChildren<Figure>()->Bounds();
-        EXPECT_LT(Box("auto-fire-hint/bubble").max.y, hero.min.y);
-        // The hand's finger is on the switch, which stands a little above the floor.
-        EXPECT_LT(At<Image>("auto-fire-hint/hand/hand").Bounds().max.y, hero.Center().y);
+        const float floor = Player::Find()->Owner().GetInChildren<Figure>()->Bounds().min.y;
+        const Rect button = Box("auto-fire");
+        const Rect jump = Box("pad/jump");
+        // What the hand covers over a second, in which its clip plays once, drawn back to where the pad is now: the
+        // camera, and the display with it, may move meanwhile.
+        const Image& pointing = At<Image>("auto-fire-hint/hand/hand");
+        const Vec2 pad = Box("pad").min;
+        Rect hand = pointing.Bounds();
+        for (int frame = 0; frame < 60; ++frame) {
+            m_session.Frame();
+            const Vec2 shift = pad - Box("pad").min;
+            hand = hand.Including(pointing.Bounds().min + shift).Including(pointing.Bounds().max + shift);
+        }
+        for (const Rect& part : {button, Box("auto-fire-hint/bubble"), hand}) EXPECT_LT(part.max.y, floor);
+        EXPECT_FALSE(hand.Overlaps(jump));
+        EXPECT_TRUE(hand.Overlaps(button));
+
+        const Rect screen = m_session.Find("hud")->Require<RectTransform>().SceneBounds();
+        const Rect bar = Box("boss-bar/portrait")
+                             .Including(Box("boss-bar/heath-border").min)
+                             .Including(Box("boss-bar/heath-border").max);
+        EXPECT_NEAR(bar.Center().x, screen.Center().x, 0.01f * bar.Size().x);
+        EXPECT_FALSE(bar.Overlaps(Box("player-bar")));
     });
 }
 
