@@ -102,16 +102,24 @@ TEST_F(CampaignDisplay, TheAutoFireHintShowsOnItsLevelsUntilTheSwitchIsUsed) {
     EXPECT_FALSE(hintsOn(6));
 }
 
-// The first level with the hint is a boss fight on a flat floor, and the hero holds out at the end below the switch.
+// Whatever a level that teaches it holds, a boss fight on a flat floor as the campaign has it or a start on open
+// ground, the hint keeps below the floor that the hero stands on, and the hero holds out at the end below the switch.
 TEST_F(CampaignDisplay, TheAutoFireHintKeepsBelowTheFloorThatTheHeroFightsOn) {
-    Play("level 3\nuntil shown boost/close\ntap boost/close\nwait 1");
-    ASSERT_TRUE(Shown("auto-fire-hint"));
-    ForEachScreen([this] {
-        const Rect hero = Player::Find()->Owner().GetInChildren<Figure>()->Bounds();
-        EXPECT_LT(Box("auto-fire-hint/bubble").max.y, hero.min.y);
-        // The hand's finger is on the switch, which stands a little above the floor.
-        EXPECT_LT(At<Image>("auto-fire-hint/hand/hand").Bounds().max.y, hero.Center().y);
-    });
+    for (const int level : {3, 6}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        Play("level " + std::to_string(level));
+        m_session.Until([this] { return playtest::Session::HasControl() || Shown("boost/close"); },
+                        "the fight or the way");
+        if (Shown("boost/close")) Play("tap boost/close");
+        Play("until control\nwait 1");
+        ASSERT_TRUE(Shown("auto-fire-hint"));
+        ForEachScreen([this] {
+            const Rect hero = Player::Find()->Owner().GetInChildren<Figure>()->Bounds();
+            EXPECT_LT(Box("auto-fire-hint/bubble").max.y, hero.min.y);
+            // The hand's finger is on the switch, which stands a little above the floor.
+            EXPECT_LT(At<Image>("auto-fire-hint/hand/hand").Bounds().max.y, hero.Center().y);
+        });
+    }
 }
 
 TEST_F(CampaignDisplay, F2HidesTheControlsUntilPressedAgainInThisLevelOrALaterOneAlsoWhenPaused) {
