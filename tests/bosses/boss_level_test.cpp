@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "level/game_controller.h"
+#include "level/level_config.h"
 #include "playtest/pilot/pilot.h"
 #include "support/game_test.h"
 
@@ -27,7 +28,9 @@ protected:
 };
 
 TEST_F(BossLevel, ADeathInTheFightSpendsAHeartAndTheBossBeginsAgainAndCanStillBeBeaten) {
-    Play("set user-heart 1\nlevel 3\nuntil shown boost/close\ntap boost/close\nuntil control");
+    Play("set user-heart 1\nlaunch");
+    const int first = LevelConfig::instance->GetNextBossLevel();
+    Play(fmt::format("level {}\nuntil shown boost/close\ntap boost/close\nuntil control", first));
     Play("press right\nwait 0.4\nrelease right");
     ASSERT_TRUE(MainModel::savePoint) << "the checkpoint beside the start";
     const Ref<Boss> boss = World::Get().FindAll<Boss>().at(0);

@@ -8,6 +8,7 @@
 #include "core/main_model.h"
 #include "engine/scene/world.h"
 #include "home/store/tab_store_coin_weapons.h"
+#include "home/store/trade.h"
 #include "level/level_config.h"
 #include "playtest/pilot/buttons.h"
 #include "playtest/pilot/pilot.h"
@@ -30,16 +31,18 @@ constexpr ButtonRole kPopupButtons[] = {
 constexpr ButtonRole kPlay[] = {{"MainScene", "PlayOnclick"}};
 constexpr ButtonRole kOpenStore[] = {{"MainScene", "ShopOnclick"}};
 
-/// The store lists its weapons by price, and the dearer is the better. Null when none beats the one in hand.
-const CoinWeaponConfig* AffordableUpgrade() {
+/// The weapon that a player takes up at home, when it is not the one in hand: the one kept to, or else the dearest that
+/// the store lists after the one in hand and that is owned, or for sale within the coins; the dearer is the better.
+std::optional<int> WeaponToTakeUp(std::optional<int> kept) {
+    const int inHand = MainModel::currentWeapon();
+    if (kept) return *kept != inHand ? kept : std::nullopt;
     const auto& weapons = MainModel::storeConfig.coin_weapons;
-    const auto inHand = std::ranges::find(weapons, MainModel::currentWeapon(), &CoinWeaponConfig::skin);
-    const CoinWeaponConfig* upgrade = nullptr;
-    for (auto each = inHand; each != weapons.end(); ++each) {
-        const bool forSale = !TabStoreCoinWeapons::IsReward(each->skin);
-        if (each != inHand && forSale && each->price <= MainModel::totalCoin) upgrade = &*each;
+    std::optional<int> better;
+    for (auto each = std::ranges::find(weapons, inHand, &CoinWeaponConfig::skin); each != weapons.end(); ++each) {
+        const bool forSale = !TabStoreCoinWeapons::IsReward(each->skin) && each->price <= MainModel::totalCoin;
+        if (each->skin != inHand && (trade::OwnsWeapon(each->skin) || forSale)) better = each->skin;
     }
-    return upgrade;
+    return better;
 }
 
 void TapAndWait(Session& session, std::string_view path) {
@@ -48,16 +51,18 @@ void TapAndWait(Session& session, std::string_view path) {
     session.Wait(kReactionTime);
 }
 
-void BuyInOpenStore(Session& session, int weapon) {
+/// Buys the weapon first when it is not owned.
+void TakeUpInOpenStore(Session& session, int weapon) {
     TapAndWait(session, fmt::format("store/item-{}", weapon));
-    TapAndWait(session, "store/button-buy");
-    if (session.CanTap("store/button-select")) TapAndWait(session, "store/button-select");
-    if (MainModel::currentWeapon() != weapon) throw Failure(fmt::format("weapon {} was not bought", weapon));
+    if (!trade::OwnsWeapon(weapon)) TapAndWait(session, "store/button-buy");
+    if (!trade::OwnsWeapon(weapon)) throw Failure(fmt::format("weapon {} was not bought", weapon));
+    TapAndWait(session, "store/button-select");
+    if (MainModel::currentWeapon() != weapon) throw Failure(fmt::format("weapon {} was not taken up", weapon));
 }
 
 }  // namespace
 
-void GoToNextLevel(Session& session) {
+void GoToNextLevel(Session& session, std::optional<int> kept) {
     const double limit = session.Seconds() + kLongestStayAtHome;
     const auto levelOpens = [] { return World::Get().SceneName() == "Level"; };
     while (!levelOpens()) {
@@ -66,13 +71,13 @@ void GoToNextLevel(Session& session) {
             throw Failure(fmt::format("no way on to level {} among {}", MainModel::mapLevel,
                                       fmt::join(Session::TappablePaths(), ", ")));
         }
-        const CoinWeaponConfig* upgrade = AffordableUpgrade();
+        const std::optional<int> weapon = WeaponToTakeUp(kept);
         if (const Object* button = FindButton(kPopupButtons)) {
             session.Tap(*button);
-        } else if (const Object* store = upgrade ? FindButton(kOpenStore) : nullptr) {
+        } else if (const Object* store = weapon ? FindButton(kOpenStore) : nullptr) {
             session.Tap(*store);
             session.Wait(2 * kReactionTime);
-            BuyInOpenStore(session, upgrade->skin);
+            TakeUpInOpenStore(session, *weapon);
         } else if (const Object* play = FindButton(kPlay)) {
             session.Tap(*play);
         }
@@ -81,11 +86,17 @@ void GoToNextLevel(Session& session) {
     }
 }
 
-void PlayCampaign(Session& session, std::ostream& out) {
+void PlayCampaign(Session& session, std::ostream& out, std::optional<int> weapon) {
     session.Launch();
+    if (weapon) {
+        if (!MainModel::storeConfig.GetWeapon(*weapon))
+            throw Failure(fmt::format("the store has no weapon {}", *weapon));
+        if (!trade::OwnsWeapon(*weapon)) MainModel::unlockWeapons.push_back(*weapon);
+        MainModel::SelectWeapon(*weapon);
+    }
     const auto count = static_cast<int>(LevelConfig::instance->levels.size());
     for (int level = 0; level <= count; ++level) {
-        GoToNextLevel(session);
+        GoToNextLevel(session, weapon);
         const int coinsBefore = MainModel::totalCoin;
         const LevelReport report = PilotLevel(session);
         out << report.ToJson() << std::endl;

@@ -71,9 +71,12 @@ int Main(int argc, char** argv) {
         PilotAndReport(session);
     });
 
-    app.add_subcommand("campaign", "The pilot plays every level, through the home screen")->callback([&] {
+    std::optional<int> keptWeapon;
+    CLI::App* campaign = app.add_subcommand("campaign", "The pilot plays every level, through the home screen");
+    campaign->add_option("--weapon", keptWeapon, "Held from the start, and taken up again; by default the best it has");
+    campaign->callback([&] {
         Session session(options);
-        PlayCampaign(session, std::cout);
+        PlayCampaign(session, std::cout, keptWeapon);
         session.Quit();
     });
 

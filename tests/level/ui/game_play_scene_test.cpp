@@ -102,36 +102,48 @@ TEST_F(CampaignDisplay, TheAutoFireHintShowsOnItsLevelsUntilTheSwitchIsUsed) {
     EXPECT_FALSE(hintsOn(6));
 }
 
-// The first level with the hint is a boss fight on a flat floor, in which the hero backs against either wall and the
-// boss comes to the edges of the screen: what the pad adds stays below the floor that they stand on.
-TEST_F(CampaignDisplay, TheBossFightKeepsTheAutoFireSwitchUnderTheFloorAndTheBossBarInTheMiddle) {
-    Play("level 3\nuntil shown boost/close\ntap boost/close\nwait 1\nshot boss-fight.png");
-    ASSERT_TRUE(Shown("auto-fire-hint"));
-    ForEachScreen([this] {
-        const float floor = Player::Find()->Owner().GetInChildren<Figure>()->Bounds().min.y;
-        const Rect button = Box("auto-fire");
-        const Rect jump = Box("pad/jump");
-        // What the hand covers over a second, in which its clip plays once, drawn back to where the pad is now: the
-        // camera, and the display with it, may move meanwhile.
-        const Image& pointing = At<Image>("auto-fire-hint/hand/hand");
-        const Vec2 pad = Box("pad").min;
-        Rect hand = pointing.Bounds();
-        for (int frame = 0; frame < 60; ++frame) {
-            m_session.Frame();
-            const Vec2 shift = pad - Box("pad").min;
-            hand = hand.Including(pointing.Bounds().min + shift).Including(pointing.Bounds().max + shift);
-        }
-        for (const Rect& part : {button, Box("auto-fire-hint/bubble"), hand}) EXPECT_LT(part.max.y, floor);
-        EXPECT_FALSE(hand.Overlaps(jump));
-        EXPECT_TRUE(hand.Overlaps(button));
+// The hint shows on the levels that teach it, whatever they hold: a boss fight on a flat floor, in which the hero backs
+// against either wall and the boss comes to the edges of the screen, or a start on open ground. What the pad adds stays
+// below the floor that the hero stands on, and a boss's bar stands in the middle.
+TEST_F(CampaignDisplay, TheAutoFireSwitchKeepsUnderTheFloorAndABossBarInTheMiddle) {
+    for (const int level : {3, 6}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        Play("level " + std::to_string(level));
+        // Measured while the camera holds still: at the boost offer before a boss fight, or on open ground.
+        const auto bossLevel = [] { return MainModel::mapLevelName.find("boss") != std::string::npos; };
+        m_session.Until([&] { return Shown("boost/close") || (playtest::Session::HasControl() && !bossLevel()); },
+                        "the boost offer or the way");
+        Play(Shown("boost/close") ? "tap boost/close\nwait 1" : "wait 1");
+        Play(fmt::format("shot auto-fire-{}.png", level));
+        ASSERT_TRUE(Shown("auto-fire-hint"));
+        const bool boss = Shown("boss-bar/portrait");
+        ForEachScreen([this, boss] {
+            const float floor = Player::Find()->Owner().GetInChildren<Figure>()->Bounds().min.y;
+            const Rect button = Box("auto-fire");
+            const Rect jump = Box("pad/jump");
+            // What the hand covers over a second, in which its clip plays once, drawn back to where the pad is now:
+            // the camera, and the display with it, may move meanwhile.
+            const Image& pointing = At<Image>("auto-fire-hint/hand/hand");
+            const Vec2 pad = Box("pad").min;
+            Rect hand = pointing.Bounds();
+            for (int frame = 0; frame < 60; ++frame) {
+                m_session.Frame();
+                const Vec2 shift = pad - Box("pad").min;
+                hand = hand.Including(pointing.Bounds().min + shift).Including(pointing.Bounds().max + shift);
+            }
+            for (const Rect& part : {button, Box("auto-fire-hint/bubble"), hand}) EXPECT_LT(part.max.y, floor);
+            EXPECT_FALSE(hand.Overlaps(jump));
+            EXPECT_TRUE(hand.Overlaps(button));
+            if (!boss) return;
 
-        const Rect screen = m_session.Find("hud")->Require<RectTransform>().SceneBounds();
-        const Rect bar = Box("boss-bar/portrait")
-                             .Including(Box("boss-bar/heath-border").min)
-                             .Including(Box("boss-bar/heath-border").max);
-        EXPECT_NEAR(bar.Center().x, screen.Center().x, 0.01f * bar.Size().x);
-        EXPECT_FALSE(bar.Overlaps(Box("player-bar")));
-    });
+            const Rect screen = m_session.Find("hud")->Require<RectTransform>().SceneBounds();
+            const Rect bar = Box("boss-bar/portrait")
+                                 .Including(Box("boss-bar/heath-border").min)
+                                 .Including(Box("boss-bar/heath-border").max);
+            EXPECT_NEAR(bar.Center().x, screen.Center().x, 0.01f * bar.Size().x);
+            EXPECT_FALSE(bar.Overlaps(Box("player-bar")));
+        });
+    }
 }
 
 TEST_F(CampaignDisplay, F2HidesTheControlsUntilPressedAgainInThisLevelOrALaterOneAlsoWhenPaused) {

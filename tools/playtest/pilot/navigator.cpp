@@ -23,6 +23,8 @@ constexpr int kHuntPatience = 8 * kFramesASecond;
 constexpr float kShootingRange = 9;
 constexpr float kClearRadius = 16;
 constexpr float kArrival = 0.7f;
+/// As far from a checkpoint as its sensor reaches: the height that the hero can enter it at.
+constexpr float kCheckpointReach = 6;
 
 HeroModel ModelOf(const Player& player, int direction) {
     const RigidBody& body = player.controller().Body();
@@ -36,6 +38,13 @@ HeroModel ModelOf(const Player& player, int direction) {
     return hero;
 }
 
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = Dot(along, along);
+    const float share = length > 0 ? Clamp01(Dot(point - from, along) / length) : 0;
+    return Distance(point, from + along * share);
+}
+
 }  // namespace
 
 Navigator::Navigator(Session& session, std::vector<RouteStep> route)
@@ -47,6 +56,7 @@ void Navigator::BeginStep(std::size_t index) {
     m_next = index;
     while (m_next < m_route.size() && m_route[m_next].once && m_done[m_next]) ++m_next;
     m_stepFrames = 0;
+    m_fightFrames = 0;
 }
 
 void Navigator::OnDeath() {
@@ -55,7 +65,26 @@ void Navigator::OnDeath() {
 }
 
 void Navigator::NoteCheckpoint() {
-    if (std::exchange(m_savePoint, MainModel::savePoint) != MainModel::savePoint) m_checkpointStep = m_next;
+    if (std::exchange(m_savePoint, MainModel::savePoint) != MainModel::savePoint && m_savePoint)
+        m_checkpointStep = StepFrom(*m_savePoint);
+}
+
+std::size_t Navigator::StepFrom(Vec2 checkpoint) const {
+    // The sensor is tall, so the hero can take the checkpoint before it touches the points that lead down to its foot,
+    // where it is revived. From there a player goes on along the nearest leg of the way ahead, passing over no step
+    // that does more than lead on.
+    const auto leg = [&](std::size_t step) {
+        return step == 0 ? Distance(checkpoint, m_route[0].point)
+                         : DistanceToSegment(checkpoint, m_route[step - 1].point, m_route[step].point);
+    };
+    if (m_next >= m_route.size()) return m_next;
+    std::size_t nearest = m_next;
+    for (std::size_t step = m_next + 1; step < m_route.size(); ++step) {
+        const RouteStep& passed = m_route[step - 1];
+        if (passed.type != Type::Go || Distance(passed.point, checkpoint) > kCheckpointReach) break;
+        if (leg(step) < leg(nearest)) nearest = step;
+    }
+    return nearest;
 }
 
 const ObjectBase* Navigator::Survivor(Vec2 hero) const {
@@ -167,7 +196,11 @@ void Navigator::Steer(Player& player) {
             m_done[m_next] = true;
             BeginStep(m_next + 1);
         }
-        if (++m_stepFrames > (Step().type == Type::Clear ? kFightPatience : kStepPatience))
+        // A fight on the way is no sign of being stuck, as long as it lasts no longer than a clearing may.
+        ++m_stepFrames;
+        if (m_planFights && Step().type != Type::Clear) ++m_fightFrames;
+        if (m_stepFrames > (Step().type == Type::Clear ? kFightPatience : kStepPatience + m_fightFrames) ||
+            m_fightFrames > kFightPatience)
             throw Failure("stuck " + Describe(player));
 
         if (Step().type == Type::Hold) {

@@ -22,7 +22,7 @@ public:
 
     /// Chooses the keys for the next frame; throws a `Failure` when a step of the route takes too long.
     void Steer(Player& player);
-    /// Goes back to the step at which the last checkpoint was taken.
+    /// Goes back to the step of the way that passes the last checkpoint, where the hero is revived.
     void OnDeath();
 
     std::string Describe(const Player& player) const;
@@ -32,6 +32,8 @@ private:
     void BeginStep(std::size_t index);
     bool IsStepDone(const HeroModel& hero);
     void NoteCheckpoint();
+    /// The step, at or after the one that the hero is on, that leads along the way past the checkpoint.
+    std::size_t StepFrom(Vec2 checkpoint) const;
 
     Wish CurrentWish(const Player& player, const HeroModel& hero);
     /// What the hero's gun is on, while shooting it does any good.
@@ -46,7 +48,8 @@ private:
     std::size_t m_next = 0;
     std::size_t m_checkpointStep = 0;
     std::optional<Vec2> m_savePoint;
-    int m_stepFrames = 0;  ///< Frames of control spent on this step
+    int m_stepFrames = 0;   ///< Frames of control spent on this step
+    int m_fightFrames = 0;  ///< Of those, the ones spent fighting on the way
 
     Lookout m_lookout;
     Plan m_plan;
