@@ -70,6 +70,16 @@ TEST_F(HomeLayout, TheRoomEditorKeepsItsControlsOffTheEdges) {
     });
 }
 
+TEST_F(HomeLayout, TheRoomEditorsFoldedDrawersLeaveTheirHandlesInsideTheMargin) {
+    GoHome();
+    Play("tap button-theme\nwait 1.5\ntap button-slots\ntap button-choices\nwait 1");
+    ForEachScreen([this] {
+        for (const char* handle : {"editor/slots/button-slots", "editor/choices/button-choices"}) {
+            EXPECT_TRUE(Screen(kMargin).Encloses(Box(handle))) << handle;
+        }
+    });
+}
+
 TEST_F(HomeLayout, TheWinsRibbonAndCoinsLeaveTheHerosHeadInSight) {
     GoHome();
     ComeBackFrom(7, true, 20);
