@@ -1,6 +1,8 @@
 #include "core/remote_config.h"
 #include "engine/animation/figure.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "support/home_test.h"
 
@@ -76,6 +78,29 @@ TEST_F(HomeLayout, TheRoomEditorsFoldedDrawersLeaveTheirHandlesInsideTheMargin) 
     ForEachScreen([this] {
         for (const char* handle : {"editor/slots/button-slots", "editor/choices/button-choices"}) {
             EXPECT_TRUE(Screen(kMargin).Encloses(Box(handle))) << handle;
+        }
+    });
+}
+
+// A lantern that touches a counter or a button looks as if it hung from it, or stood on it.
+TEST_F(HomeLayout, TheLanternsHangClearOfTheButtonsAndCounters) {
+    GoHome();
+    ForEachScreen([this] {
+        std::vector<Object*> hud = m_session.Find("top-bar")->Children();
+        hud.push_back(m_session.Find("main-panel/treasure-keys"));
+        hud.push_back(m_session.Find("main-panel/level"));
+        for (Object* control : Interface::Get().Tappable()) {
+            if (control->GetInParents<Canvas>() == m_session.Find("Main/canvas")->Get<Canvas>()) hud.push_back(control);
+        }
+        for (const char* lantern : {"lantern-left", "lantern-right"}) {
+            const Rect bracket = m_session.Find(lantern)->Require<Image>().Bounds();
+            const Rect swept = Sweep(std::string(lantern) + "/lantern").Including(bracket.min).Including(bracket.max);
+            const Vec2 margin = m_session.Find("Main/canvas")->Scale() * kMargin;
+            for (const Object* part : hud) {
+                if (!part->IsActive() || !part->Get<RectTransform>()) continue;
+                EXPECT_FALSE(Rect(swept.min - margin, swept.max + margin).Overlaps(Box(part->Path())))
+                    << lantern << " and " << part->Path();
+            }
         }
     });
 }
