@@ -58,7 +58,7 @@ Color GameTest::FaceOf(const Image& image) {
         const Vec2 middle = sprite->uv.Center() * Vec2(page->width, page->height);
         const Bitmap::Pixel texel = page->At(static_cast<int>(middle.x), static_cast<int>(middle.y));
         const float alpha = texel.a > 0 ? texel.a : 1;
-        face = face * Color{texel.r / alpha, texel.g / alpha, texel.b / alpha, 1};
+        face = face * Color{texel.r / alpha, texel.g / alpha, texel.b / alpha, texel.a / 255.0f};
     }
     if (image.grey) face.r = face.g = face.b = 0.3f * face.r + 0.59f * face.g + 0.11f * face.b;
     return face;

@@ -33,7 +33,8 @@ protected:
     Rect Box(std::string_view path) const;
     /// How large a label's letters are drawn, in units of the canvas under it.
     static float DrawnSize(const Label& label);
-    /// The colour of an image's face, as the middle of its picture is drawn: its colour and grey look included.
+    /// The colour of an image's face, as the middle of its picture is drawn: its colour and grey look included, and its
+    /// opacity as alpha.
     static Color FaceOf(const Image& image);
     /// Of two colours, as the lighter one's luminance over the darker one's, with 0.05 of flare on each: from 1 for
     /// two alike to 21 for white on black.
