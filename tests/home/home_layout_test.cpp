@@ -75,7 +75,7 @@ TEST_F(HomeLayout, TheRoomEditorKeepsItsControlsOffTheEdges) {
 
 TEST_F(HomeLayout, TheRoomEditorsFoldedDrawersLeaveTheirHandlesInsideTheMargin) {
     GoHome();
-    Play("tap button-theme\nwait 1.5\ntap button-slots\ntap button-choices\nwait 1");
+    Play("tap button-theme\nwait 1.5\ntap button-slots\ntap button-choices\nwait 1\nshot editor-folded.png");
     ForEachScreen([this] {
         for (const char* handle : {"editor/slots/button-slots", "editor/choices/button-choices"}) {
             EXPECT_TRUE(Screen(kMargin).Encloses(Box(handle))) << handle;
