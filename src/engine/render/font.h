@@ -82,7 +82,7 @@ public:
     Vec2 Size() const { return m_extent.Size(); }
     int LineCount() const { return m_lineCount; }
     /// The style's size, or less where it was shrunk to fit.
-    float SetSize() const { return m_size; }
+    float ShrunkSize() const { return m_size; }
     /// On the baseline after the last character, where a caret goes.
     Vec2 End() const { return m_end; }
 

@@ -15,9 +15,9 @@ public:
     float Depth() const { return m_depth * sink; }
 
     std::vector<Binding> onClick;  ///< Handlers take nothing or the `Button&`.
-    std::vector<Key> keys;
-    Event<> clickEvent;  ///< Raised after `onClick`.
-    float sink = 1;      ///< 0 for a backdrop or a whole card that should keep still.
+    std::vector<Key> keys;         ///< Each clicks it, as a tap would.
+    Event<> clickEvent;            ///< Raised after `onClick`.
+    float sink = 1;                ///< 0 for a backdrop or a whole card that should keep still.
     bool greys = true;
 
 protected:
