@@ -44,6 +44,12 @@ void EventPump::Handle(const SDL_Event& event, Vec2 windowSize) {
         case SDL_MOUSEMOTION:
             if (m_mouseHeld) input.MoveTouch(kMouseId, mouseAt(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && event.wheel.preciseY != 0) {
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.TurnWheel(mouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY * flip);
+            }
+            break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && std::exchange(m_mouseHeld, false)) {
                 input.EndTouch(kMouseId, mouseAt(event.button.x, event.button.y));

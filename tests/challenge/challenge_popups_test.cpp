@@ -4,6 +4,9 @@
 #include "core/scene_transition.h"
 #include "enemies/object_base.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "level/game_controller.h"
 #include "platform/services/local_services.h"
 #include "support/challenge_arena.h"
@@ -67,6 +70,31 @@ protected:
     static const ChallengeConfigObject& Config() { return *ConfigLoader::instance->challenges; }
     static int ChestCoins(int difficulty) { return Config().GetLeveLChallenge("0")->levelInfo[difficulty].coin; }
 };
+
+// The difficulty is the card's heading, gold and outlined as headings are; the rest is running text, which is at least
+// as large as the kit's and stands out from the card's face, locked or not.
+TEST_F(ChallengePopups, ACardsTextsAreLargeAndReadOnItsFace) {
+    static constexpr float kSmallestText = 40;
+    static constexpr float kLeastContrast = 4.5f;
+    Play("set map-level 9");
+    OpenList();
+    ForEachScreen([this] {
+        int locked = 0;
+        for (Object* card : m_session.Find("list/items")->Children()) {
+            if (!card->IsActive()) continue;
+            SCOPED_TRACE(card->Name());
+            locked += card->Child("lock").IsActive() ? 1 : 0;
+            const Color face = FaceOf(card->Require<Image>());
+            for (const Label* label : card->GetAllInChildren<Label>()) {
+                if (label->Owner().Name() == "difficulty" || label->Owner().GetInParents<Button>()) continue;
+                SCOPED_TRACE(label->text);
+                EXPECT_GE(DrawnSize(*label), kSmallestText);
+                EXPECT_GE(Contrast(label->color, face), kLeastContrast);
+            }
+        }
+        EXPECT_GT(locked, 0);
+    });
+}
 
 TEST_F(ChallengePopups, AWonRunPaysOnceAndMovesItsCardToMedium) {
     Run(2, /*won=*/true);

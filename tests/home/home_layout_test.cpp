@@ -1,6 +1,8 @@
 #include "core/remote_config.h"
 #include "engine/animation/figure.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "support/home_test.h"
@@ -74,6 +76,39 @@ TEST_F(HomeLayout, TheRoomEditorKeepsItsControlsOffTheEdges) {
     });
 }
 
+TEST_F(HomeLayout, TheRoomEditorsFoldedDrawersLeaveTheirHandlesInsideTheMargin) {
+    GoHome();
+    Play("tap button-theme\nwait 1.5\ntap button-slots\ntap button-choices\nwait 1\nshot editor-folded.png");
+    ForEachScreen([this] {
+        for (const char* handle : {"editor/slots/button-slots", "editor/choices/button-choices"}) {
+            EXPECT_TRUE(Screen(kMargin).Encloses(Box(handle))) << handle;
+        }
+    });
+}
+
+// A lantern that touches a counter or a button looks as if it hung from it, or stood on it.
+TEST_F(HomeLayout, TheLanternsHangClearOfTheButtonsAndCounters) {
+    GoHome();
+    ForEachScreen([this] {
+        std::vector<Object*> hud = m_session.Find("top-bar")->Children();
+        hud.push_back(m_session.Find("main-panel/treasure-keys"));
+        hud.push_back(m_session.Find("main-panel/level"));
+        for (Object* control : Interface::Get().Tappable()) {
+            if (control->GetInParents<Canvas>() == m_session.Find("Main/canvas")->Get<Canvas>()) hud.push_back(control);
+        }
+        for (const char* lantern : {"lantern-left", "lantern-right"}) {
+            const Rect bracket = m_session.Find(lantern)->Require<Image>().Bounds();
+            const Rect swept = Sweep(std::string(lantern) + "/lantern").Including(bracket.min).Including(bracket.max);
+            const Vec2 margin = m_session.Find("Main/canvas")->Scale() * kMargin;
+            for (const Object* part : hud) {
+                if (!part->IsActive() || !part->Get<RectTransform>()) continue;
+                EXPECT_FALSE(Rect(swept.min - margin, swept.max + margin).Overlaps(Box(part->Path())))
+                    << lantern << " and " << part->Path();
+            }
+        }
+    });
+}
+
 TEST_F(HomeLayout, TheWinsRibbonAndCoinsLeaveTheHerosHeadAndTheFurnitureInSight) {
     GoHome();
     ComeBackFrom(7, true, 20);
@@ -88,6 +123,38 @@ TEST_F(HomeLayout, TheWinsRibbonAndCoinsLeaveTheHerosHeadAndTheFurnitureInSight)
             EXPECT_FALSE(Box("complete/ribbon").Overlaps(drawn)) << furniture;
         }
     });
+}
+
+// "No thanks" and its kind stand on cream panels, on the room's floor and on the shade: each brings its own plate, so
+// that its text reads on the lightest and the darkest of them.
+TEST_F(HomeLayout, EveryWayOutOfAnOfferHasOneLookThatReadsOnAnyBackground) {
+    const auto lookOf = [this](std::string_view path) {
+        const Object& control = *m_session.Find(path);
+        const auto* plate = control.Get<Image>();
+        const Color face = plate ? FaceOf(*plate) : Color{0, 0, 0, 0};
+        const Label& text = control.Child<Label>("text");
+        for (const Color behind : {kWhite, kBlack}) {
+            const Color shown = face * face.a + behind * (1 - face.a);
+            EXPECT_GE(Contrast(text.color, shown), 4.5f) << path;
+        }
+        const Vec2 screen = m_session.Machine().screenSize;
+        ForEachScreen([&] {
+            EXPECT_GE(DrawnSize(text), 40) << path;
+            EXPECT_TRUE(Screen(kMargin).Encloses(Box(path))) << path;
+        });
+        m_session.Machine().screenSize = screen;
+        return std::tuple{plate ? plate->sprite : nullptr, text.color, text.size};
+    };
+    GoHome();
+    Play("tap button-lucky-spin\nwait 1.5\ntap button-spin\nuntil shown button-no-thanks\nwait 0.5\nshot spin.png");
+    const auto spin = lookOf("lucky-spin/button-no-thanks");
+    Play("tap button-no-thanks\nwait 0.5\ntap lucky-spin/close\nwait 1\nclock 400\nwait 1\ntap button-chest");
+    Play("until shown chest/button-claim\nwait 0.5\nshot chest.png");
+    EXPECT_EQ(lookOf("chest/button-claim"), spin);
+    Play("tap chest/button-claim\nwait 2");
+    ComeBackFrom(2, true, 20);
+    Play("until shown text-nothanks\nwait 0.5\nshot win.png");
+    EXPECT_EQ(lookOf("text-nothanks"), spin);
 }
 
 // Once the level is reached and its label is gone, the face stands as it does on the other skin cards.

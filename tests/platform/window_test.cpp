@@ -116,5 +116,25 @@ TEST_F(WindowTest, MouseAndFingersAreTouchesUntilFocusIsLost) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(WindowTest, TheWheelsTurnsInAFrameAddUpWhereTheMouseIs) {
+    const auto turn = [](float notches, SDL_MouseWheelDirection direction, Uint32 device) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.which = device;
+        wheel.wheel.preciseY = notches;
+        wheel.wheel.direction = direction;
+        wheel.wheel.mouseX = 60;
+        wheel.wheel.mouseY = 40;
+        return wheel;
+    };
+    Deliver({turn(-2, SDL_MOUSEWHEEL_NORMAL, 0), turn(0.5f, SDL_MOUSEWHEEL_FLIPPED, 0),
+             turn(3, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)});
+    EXPECT_FLOAT_EQ(Input::Wheel().notches, -2.5f)
+        << "a flipped wheel counts the other way, and one made up from a touch screen not at all";
+    EXPECT_TRUE(IsNear(Input::Wheel().position, {60, 160}));
+    Frame();
+    EXPECT_EQ(Input::Wheel().notches, 0);
+}
+
 }  // namespace
 }  // namespace stone

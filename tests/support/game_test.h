@@ -9,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "playtest/session.h"
 
 namespace stone {
+
+class Image;
+class Label;
 
 /// The whole game, from its launch, played by keys and taps in a data folder of its own. A step that fails, or an error
 /// in the engine log, throws and so fails the test.
@@ -37,6 +41,14 @@ protected:
     void ForEachScreen(const std::function<void()>& check);
     /// What the UI element at `path` covers, in the scene's units.
     Rect Box(std::string_view path) const;
+    /// How large a label's letters are drawn, in units of the canvas under it.
+    static float DrawnSize(const Label& label);
+    /// The colour of an image's face, as the middle of its picture is drawn: its colour and grey look included, and its
+    /// opacity as alpha.
+    static Color FaceOf(const Image& image);
+    /// Of two colours, as the lighter one's luminance over the darker one's, with 0.05 of flare on each: from 1 for
+    /// two alike to 21 for white on black.
+    static float Contrast(Color a, Color b);
 
     /// With STONE_SHOTS set to a folder, and STONE_SIZE to WxH if need be, `shot` steps take their pictures.
     playtest::Session m_session{OptionsFromEnvironment()};

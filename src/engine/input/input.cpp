@@ -5,6 +5,12 @@
 
 namespace stone {
 
+std::vector<std::pair<std::string_view, Key>> NamesOf(Key /*key*/) {
+    return {{"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},
+            {"space", Key::Space}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"backspace", Key::Backspace},
+            {"b", Key::B},         {"s", Key::S},         {"f2", Key::F2}};
+}
+
 void Input::SetKey(Key key, bool down) {
     m_down[Index(key)] = down;
     if (down) m_pressedSinceFrame[Index(key)] = true;
@@ -22,6 +28,10 @@ void Input::EndTouch(int id, Vec2 position) {
     m_pendingTouches.push_back({id, position, Touch::Phase::Ended});
 }
 
+void Input::TurnWheel(Vec2 position, float notches) {
+    m_pendingWheel = {position, m_pendingWheel.notches + notches};
+}
+
 void Input::ReleaseAll() {
     m_down.reset();
     m_pendingTouches.clear();
@@ -31,6 +41,7 @@ void Input::ReleaseAll() {
 void Input::BeginFrame() {
     m_heldBefore = std::exchange(m_held, m_down | std::exchange(m_pressedSinceFrame, {}));
     m_typed = std::exchange(m_pendingText, {});
+    m_wheel = std::exchange(m_pendingWheel, {});
 
     std::erase_if(m_touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
     for (Touch& touch : m_touches) touch.phase = Touch::Phase::Held;

@@ -2,6 +2,8 @@
 
 #include <bitset>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/current.h"
@@ -11,6 +13,9 @@ namespace stone {
 
 enum class Key { Left, Right, Up, Down, Space, Enter, Escape, Backspace, B, S, F2, Count };
 
+/// In lower case, as scene data names them: "space", "enter", "f2".
+std::vector<std::pair<std::string_view, Key>> NamesOf(Key);
+
 /// A finger, or the mouse while its button is held.
 struct Touch {
     enum class Phase { Began, Held, Ended };
@@ -18,6 +23,12 @@ struct Touch {
     int id = 0;
     Vec2 position;  ///< Screen pixels from the bottom left corner.
     Phase phase = Phase::Began;
+};
+
+/// The turns of a mouse wheel in one frame.
+struct WheelTurn {
+    Vec2 position;      ///< Of the mouse, in screen pixels from the bottom left corner.
+    float notches = 0;  ///< Away from the user; none when the wheel did not turn.
 };
 
 /// Keys and touches as they stand in this frame. A press is seen as held for at least one frame, however short it was.
@@ -30,6 +41,7 @@ public:
     static const std::vector<Touch>& Touches() { return Get().m_touches; }
     /// UTF-8 typed since the last frame.
     static const std::string& TypedText() { return Get().m_typed; }
+    static const WheelTurn& Wheel() { return Get().m_wheel; }
 
     // For the platform and for scripted play; seen from the next frame on.
     void SetKey(Key key, bool down);
@@ -37,6 +49,8 @@ public:
     void MoveTouch(int id, Vec2 position);
     void EndTouch(int id, Vec2 position);
     void Type(const std::string& text) { m_pendingText += text; }
+    /// Turns that come within one frame add up, and are seen where the mouse was at the last of them.
+    void TurnWheel(Vec2 position, float notches);
     /// For when the window loses focus, and would miss the releases.
     void ReleaseAll();
 
@@ -55,6 +69,8 @@ private:
     std::vector<Touch> m_pendingTouches;
     std::string m_typed;
     std::string m_pendingText;
+    WheelTurn m_wheel;
+    WheelTurn m_pendingWheel;
 };
 
 }  // namespace stone

@@ -81,6 +81,8 @@ public:
     const Rect& Extent() const { return m_extent; }
     Vec2 Size() const { return m_extent.Size(); }
     int LineCount() const { return m_lineCount; }
+    /// The style's size, or less where it was shrunk to fit.
+    float ShrunkSize() const { return m_size; }
     /// On the baseline after the last character, where a caret goes.
     Vec2 End() const { return m_end; }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/ui/control.h"
 
 namespace stone {
 
 /// Sinks under the finger, and is drawn grey while it is not `interactable`. Both are only its look: the object's
-/// placement and colours are left to the game.
+/// placement and colours are left to the game. Its `keys` click it as a tap would, only while a tap could reach it.
 class Button : public Control {
 public:
     static void Describe(Schema<Button>& schema);
@@ -14,6 +15,7 @@ public:
     float Depth() const { return m_depth * sink; }
 
     std::vector<Binding> onClick;  ///< Handlers take nothing or the `Button&`.
+    std::vector<Key> keys;         ///< Each clicks it, as a tap would.
     Event<> clickEvent;            ///< Raised after `onClick`.
     float sink = 1;                ///< 0 for a backdrop or a whole card that should keep still.
     bool greys = true;

@@ -40,6 +40,8 @@ private:
     virtual bool TakesDrag(Vec2 /*canvasUnits*/) const { return false; }
     /// Whether it takes a finger that lands below it from the control that it lands on.
     virtual bool TakesLanding() const { return false; }
+    /// A mouse wheel turned over it, or over a control below it that took no turn. Whether it took the turn.
+    virtual bool OnWheel(float /*notches*/) { return false; }
 
     int m_fingers = 0;
     bool m_pressed = false;

@@ -70,6 +70,14 @@ void Interface::HandleTouches() {
         Follow(*finger, touch, landing);
         if (touch.phase == Touch::Phase::Ended) m_fingers.erase(finger);
     }
+    if (Input::Wheel().notches != 0) Turn(Input::Wheel());
+}
+
+void Interface::Turn(const WheelTurn& wheel) const {
+    for (Object* object = ObjectAt(wheel.position); object; object = object->Parent()) {
+        auto* control = object->Get<Control>();
+        if (IsUsable(control) && control->OnWheel(wheel.notches)) return;
+    }
 }
 
 void Interface::Follow(Finger& finger, const Touch& touch, bool landing) const {

@@ -13,11 +13,12 @@ class Canvas;
 class Control;
 class Registry;
 struct Touch;
+struct WheelTurn;
 
 /// Hands touches to the controls of the running canvases. Nothing here depends on the time scale or on drawing.
 class Interface : public Current<Interface> {
 public:
-    /// First in a frame, after the input has been read.
+    /// First in a frame, after the input has been read; the mouse wheel as well.
     void HandleTouches();
     /// After the late hooks, when the camera has moved.
     void Arrange();
@@ -48,6 +49,8 @@ private:
     };
 
     void Follow(Finger& finger, const Touch& touch, bool landing) const;
+    /// To the control under the mouse, and then outwards, until one takes the turn.
+    void Turn(const WheelTurn& wheel) const;
     static void Hover(Finger& finger, Control* control);
     static void Land(Finger& finger, Vec2 screenPoint);
     static void Press(Finger& finger, Control& control, Vec2 screenPoint);

@@ -14,6 +14,8 @@ public:
 
     /// Gives the rectangle the text's width, or its height where the text wraps.
     void FitRectangle() const;
+    /// `size`, or less where it shrank to fit, in the object's own units.
+    float DrawnSize() const { return Typeset().ShrunkSize(); }
 
     void Draw(DrawList& list) override;
     Rect Bounds() const override;

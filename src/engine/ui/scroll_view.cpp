@@ -21,6 +21,8 @@ constexpr float kRestSpeed = 5;
 constexpr float kStillSpeed = 100;
 /// How much of a finger's move the content follows beyond its ends.
 constexpr float kStretch = 0.35f;
+/// How far one notch of a mouse wheel moves the content, in the window's units.
+constexpr float kWheelStep = 120;
 
 float Remaining(float rate) {
     return std::exp(-rate * Time::RealDelta());
@@ -59,6 +61,15 @@ void ScrollView::OnHold(Vec2 point) {
     const float move = grip - std::exchange(m_grip, grip);
     Shift(move * Slack() < 0 ? move * kStretch : move);
     if (Time::RealDelta() > 0) m_speed = Lerp(move / Time::RealDelta(), m_speed, Remaining(kSpeedSmoothing));
+}
+
+bool ScrollView::OnWheel(float notches) {
+    if (IsPressed()) return true;
+    m_speed = 0;
+    // Away from the user shows what lies above, or to the left.
+    Shift(notches * kWheelStep * (m_horizontal ? 1.0f : -1.0f));
+    Shift(Slack());
+    return true;
 }
 
 void ScrollView::OnLateUpdate() {

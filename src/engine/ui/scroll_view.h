@@ -8,8 +8,9 @@ namespace stone {
 
 class RectTransform;
 
-/// A window on a larger child that is dragged along one axis, glides on, and springs back from its ends. It runs on
-/// real time. Disabled, it still clips, and leaves the content to the game.
+/// A window on a larger child that is dragged along one axis, glides on, and springs back from its ends. The mouse
+/// wheel moves it too, a step a notch, and never past its ends: turned away from the user it goes back towards the top
+/// or the left. It runs on real time. Disabled, it still clips, and leaves the content to the game.
 class ScrollView : public Control {
 public:
     static void Describe(Schema<ScrollView>& schema);
@@ -28,6 +29,7 @@ private:
     bool TakesDrag(Vec2 canvasUnits) const override;
     /// While it glides, so that a finger that stops it clicks nothing.
     bool TakesLanding() const override;
+    bool OnWheel(float notches) override;
     void OnLateUpdate() override;
     void OnDisable() override { m_speed = 0; }
 

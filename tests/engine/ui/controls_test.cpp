@@ -188,6 +188,52 @@ TEST_F(Controls, AFingerThatStopsAGlidingListClicksNothing) {
     EXPECT_EQ(Heard(), "cell ") << "once it is still, a tap goes through";
 }
 
+TEST_F(Controls, TheMouseWheelScrollsTheListUnderItAndStopsAtItsEnds) {
+    const auto& items = ShowList("top");
+    const auto turn = [this](Vec2 point, float notches) {
+        Input::Get().TurnWheel(OnScreen(point), notches);
+        Frame();
+    };
+    turn({0, 150}, -1);
+    EXPECT_EQ(items.AnchoredPosition().y, 120) << "a turn towards the user shows what lies below";
+    turn({0, 0}, 0.5f);
+    EXPECT_EQ(items.AnchoredPosition().y, 60);
+    turn({0, 0}, 3);
+    EXPECT_EQ(items.AnchoredPosition().y, 0);
+    turn({0, 0}, -100);
+    EXPECT_EQ(items.AnchoredPosition().y, 1600);
+    turn({300, 0}, 2);
+    EXPECT_EQ(items.AnchoredPosition().y, 1600) << "beside the list";
+    Frame();
+    EXPECT_EQ(items.AnchoredPosition().y, 1600) << "it does not glide on";
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(Controls, AButtonsKeysClickItOnceAPressWhileATapCouldReachIt) {
+    const auto press = [this](Key key) {
+        Input::Get().SetKey(key, true);
+        Frame();
+        Frame();
+        Input::Get().SetKey(key, false);
+        Frame();
+    };
+    Object& screen = Show(R"(
+children:
+  ok: {extends: test-button, Button: {keys: [enter, space]}}
+  cover: {RectTransform: {size: 500}, Image: {blocks: true}, active: false}
+)");
+    press(Key::Enter);
+    press(Key::Space);
+    press(Key::Escape);
+    EXPECT_EQ(Heard(), "ok ok ");
+    screen.Child("cover").SetActive(true);
+    press(Key::Enter);
+    screen.Child("cover").SetActive(false);
+    screen.Child<Button>("ok").interactable = false;
+    press(Key::Enter);
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(Controls, TogglesTellOnlyOfChangesAndAGroupKeepsOneOn) {
     Object& tabs = Show(R"(
 ToggleGroup: {}

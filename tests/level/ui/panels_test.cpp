@@ -5,6 +5,7 @@
 
 #include "core/sound_manager.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "level/hero/player.h"
@@ -237,6 +238,25 @@ TEST_F(Tutorial, HoldsTheHeroUntilItIsClosedThreeSecondsLater) {
     EXPECT_FALSE(Shown("tutorial/button-close"));
     Play("wait 0.6\nshot tutorial.png\ntap tutorial/button-close\nuntil control");
     EXPECT_FALSE(Shown("tutorial/panel"));
+}
+
+TEST_F(Tutorial, SpaceOrEnterPressesGotItOnceItShows) {
+    for (const Key key : {Key::Space, Key::Enter}) {
+        Begin();
+        GameController::ShowTutorial();
+        const auto press = [this, key] {
+            Input::Get().SetKey(key, true);
+            Play("wait 0.1");
+            Input::Get().SetKey(key, false);
+            Play("wait 0.5");
+        };
+        press();
+        EXPECT_TRUE(Shown("tutorial/panel")) << "before the button shows";
+        Play("until shown tutorial/button-close");
+        press();
+        EXPECT_FALSE(Shown("tutorial/panel"));
+        EXPECT_TRUE(Session::HasControl());
+    }
 }
 
 class BoostPanel : public DisplayTest {
