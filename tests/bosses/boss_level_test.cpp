@@ -24,13 +24,19 @@ class BossLevel : public GameTest {
 protected:
     int Played(const std::string& animation) const { return static_cast<int>(std::ranges::count(m_played, animation)); }
 
+    /// Launches, and plays into the fight of the first boss level that the list holds, past its boost offer.
+    void EnterTheFight() {
+        Play("launch");
+        const int first = LevelConfig::instance->GetNextBossLevel();
+        Play(fmt::format("level {}\nuntil shown boost/close\ntap boost/close\nuntil control", first));
+    }
+
     std::vector<std::string> m_played;  ///< On the boss's main track
 };
 
 TEST_F(BossLevel, ADeathInTheFightSpendsAHeartAndTheBossBeginsAgainAndCanStillBeBeaten) {
-    Play("set user-heart 1\nlaunch");
-    const int first = LevelConfig::instance->GetNextBossLevel();
-    Play(fmt::format("level {}\nuntil shown boost/close\ntap boost/close\nuntil control", first));
+    Play("set user-heart 1");
+    EnterTheFight();
     Play("press right\nwait 0.4\nrelease right");
     ASSERT_TRUE(MainModel::savePoint) << "the checkpoint beside the start";
     const Ref<Boss> boss = World::Get().FindAll<Boss>().at(0);
@@ -65,7 +71,8 @@ std::string Moment(const Boss& boss) {
 }
 
 TEST_F(BossLevel, OutOfSightTheFightTheReviveOfferAndAVideoStandStillAndGoOnWhereTheyStood) {
-    Play("set user-heart 0\nlevel 3\nuntil shown boost/close\ntap boost/close\nuntil control");
+    Play("set user-heart 0");
+    EnterTheFight();
     const Ref<Boss> boss = World::Get().FindAll<Boss>().at(0);
     boss->spine->startEvent.Add(&boss->Owner(), [this](const TrackEntry& entry) {
         if (entry.Track() == 0) m_played.push_back(entry.Name());
