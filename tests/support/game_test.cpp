@@ -103,7 +103,7 @@ float GameTest::Contrast(Color a, Color b) {
         };
         return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
     };
-    const auto [darker, lighter] = std::minmax(luminance(a), luminance(b));
+    const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 

@@ -109,7 +109,7 @@ Routine RewardEffects::IBonusCoin(int coins) {
     co_await Seconds(0.5f);
 
     SoundManager::PlaySound(GameConstant::AUDIO_RAIN_COIN);
-    const int pieces = std::min((coins + kCoinsToAPiece - 1) / kCoinsToAPiece, kMostBonusPieces);
+    const int pieces = std::min(coins / kCoinsToAPiece + (coins % kCoinsToAPiece != 0 ? 1 : 0), kMostBonusPieces);
     const auto payout = std::make_shared<Payout>(coins, pieces);
     for (; payout->launched < pieces; ++payout->launched) {
         Start(IFlyCoin(NewPiece(*m_bonusCoin, 3), payout, true));
