@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "home/store/trade.h"
 #include "level/game_controller.h"
+#include "level/level_config.h"
 #include "platform/services/local_services.h"
 #include "support/home_test.h"
 
@@ -81,22 +82,47 @@ TEST_F(WeaponOffers, TheBonusShotPaysWhatItsLabelShows) {
     }
 }
 
-TEST_F(WeaponOffers, TheBonusShotAfterALevelIsPaidOnceOnTopOfItsCoins) {
+TEST_F(WeaponOffers, AWonCoinHoardBringsTheBonusShotHomeFreeOnceThenForAVideo) {
+    std::vector<int> hoards;
     GoHome();
-    RemoteConfig::unlockWeapons = {{2, 24}};  // Its offer holds the win back while the shot is taken.
+    for (int level = 0; level < static_cast<int>(LevelConfig::instance->levels.size()); ++level) {
+        if (LevelConfig::IsBonusLevel(LevelConfig::instance->GetLevelName(level))) hoards.push_back(level);
+    }
+    ASSERT_GE(hoards.size(), 2);
+    ASSERT_GT(hoards[0], 3) << "the first shot is to use up the free one";
+    const auto shotCoins = [this] { return std::stoi(Text("bonus-coin/text-coin-value")); };
+
     ComeBackFrom(2, /*won=*/true, 8);
-    EXPECT_EQ(StoredInt("user-coin"), 40);
-    MainController::OpenPopup(PopupType::BonusCoin);
-    Play(
-        "until shown unlock-skin/button-no-thanks\ntap unlock-skin/button-no-thanks\nuntil shown bonus-coin\nwait "
-        "0.3\ntap button-claim-free\nwait 0.9");
+    Play("wait 2");
+    EXPECT_FALSE(m_session.IsShown("bonus-coin")) << "an ordinary level has no shot";
+    EXPECT_TRUE(m_session.IsShown("button-x2-reward"));
+    int coins = StoredInt("user-coin");
+
+    GoHome();
+    ComeBackFrom(hoards[0], /*won=*/true, 8);
+    EXPECT_EQ(Saved("user-coin"), std::to_string(coins + 40));
+    Play("until shown bonus-coin\nwait 1.2");
+    EXPECT_FALSE(m_session.IsShown("button-claim-ads"));
     Play("tap button-claim-free\nwait 0.6");
-    const int shown = std::stoi(Text("bonus-coin/text-coin-value"));
-    EXPECT_GT(shown, 40);
-    EXPECT_EQ(StoredInt("user-coin"), shown) << "paid as the shot lands, with the free shot that it used";
-    Play("until hidden bonus-coin\nwait 8");
-    EXPECT_EQ(StoredInt("user-coin"), shown);
-    EXPECT_EQ(Text("top-bar/coins/text"), std::to_string(shown));
+    const int shot = shotCoins();
+    EXPECT_GT(shot, 40);
+    EXPECT_EQ(Saved("user-coin"), std::to_string(coins + shot)) << "paid as the shot lands";
+    EXPECT_EQ(Saved("first-bonus-coin"), "0");
+    Play("until hidden bonus-coin\nwait 0.3");
+    EXPECT_EQ(Text("reward-effects/notices/coins/text-coin-value"), "+" + std::to_string(shot)) << "the rain";
+    Play("wait 8");
+    coins += shot;
+    EXPECT_EQ(Text("top-bar/coins/text"), std::to_string(coins));
+    EXPECT_EQ(Saved("user-coin"), std::to_string(coins)) << "the rain pays nothing more";
+    EXPECT_FALSE(m_session.IsShown("button-x2-reward-ads")) << "the shot was this level's multiplier";
+    EXPECT_TRUE(m_session.IsShown("button-play"));
+
+    GoHome();
+    ComeBackFrom(hoards[1], /*won=*/true, 8);
+    Play("until shown bonus-coin\nwait 1.2");
+    EXPECT_FALSE(m_session.IsShown("button-claim-free"));
+    Play("tap button-claim-ads\nvideo\nwait 0.6");
+    EXPECT_EQ(Saved("user-coin"), std::to_string(coins + shotCoins()));
 }
 
 TEST_F(WeaponOffers, AVideoThatDoesNotPayLeavesAWayOutOfTheBonusShot) {

@@ -21,12 +21,12 @@ constexpr float kReactionTime = 0.5f;
 constexpr double kLongestStayAtHome = 120;  ///< Seconds
 
 /// What the player taps on a popup, by preference: whatever is free, and then the way out. The treasure shows its way
-/// out only when the keys are spent.
+/// out only when the keys are spent; a bonus shot that costs a video is turned down.
 constexpr ButtonRole kPopupButtons[] = {
-    {"PopupDailyReward", "ClaimOnclick"}, {"PopupTreasure", "BackOnclick"}, {"PopupTreasure", "ItemOnclick"},
-    {"PopupDailyReward", "CloseOnclick"}, {"PopupRateUs", "CloseOnclick"},  {"PopupWatchAds", "CloseOnclick"},
-    {"WeaponOffer", "NothankOnclick"},    {"WeaponOffer", "BackOnclick"},   {"PopupStore", "CloseOnclick"},
-    {"PopupLuckySpin", "CloseOnclick"},
+    {"PopupDailyReward", "ClaimOnclick"}, {"PopupBonusCoin", "ClaimFreeOnClick"}, {"PopupTreasure", "BackOnclick"},
+    {"PopupTreasure", "ItemOnclick"},     {"PopupDailyReward", "CloseOnclick"},   {"PopupRateUs", "CloseOnclick"},
+    {"PopupWatchAds", "CloseOnclick"},    {"PopupBonusCoin", "NoThanksOnClick"},  {"WeaponOffer", "NothankOnclick"},
+    {"WeaponOffer", "BackOnclick"},       {"PopupStore", "CloseOnclick"},         {"PopupLuckySpin", "CloseOnclick"},
 };
 constexpr ButtonRole kPlay[] = {{"MainScene", "PlayOnclick"}};
 constexpr ButtonRole kOpenStore[] = {{"MainScene", "ShopOnclick"}};

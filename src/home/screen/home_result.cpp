@@ -12,6 +12,7 @@
 #include "home/screen/reward_effects.h"
 #include "home/widgets/click.h"
 #include "home/widgets/coin_counter.h"
+#include "level/level_config.h"
 #include "level/ui/level_path.h"
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
@@ -24,6 +25,7 @@ constexpr int kTreasureKeys = 3;
 /// From this level on no hand points at the free double reward.
 constexpr int kFirstLevelWithoutHand = 6;
 constexpr float kScheduledPopupSeconds = 0.5f;
+constexpr float kBonusShotSeconds = 0.25f;
 // How long the jingles have before the music comes back.
 constexpr float kWinSeconds = 4;
 constexpr float kLossSeconds = 3.5f;
@@ -89,10 +91,15 @@ void HomeResult::OnSceneOpened() {
 void HomeResult::OnLevelComplete() {
     SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_WIN);
     const int finished = m_levelResult->mapLevel - 1;
-    if (finished == RemoteConfig::levelShowPopupRateUs) Schedule(PopupType::RateUs);
-    if (finished == RemoteConfig::levelShowLuckySpin) Schedule(PopupType::LuckySpin);
+    // A coin hoard's coins may be multiplied by a shot, before anything else falls due.
+    if (m_levelResult->coin > 0 &&
+        LevelConfig::IsBonusLevel(LevelConfig::instance->GetLevelName(m_levelResult->realMapLevel))) {
+        Schedule(PopupType::BonusCoin, kBonusShotSeconds);
+    }
+    if (finished == RemoteConfig::levelShowPopupRateUs) Schedule(PopupType::RateUs, kScheduledPopupSeconds);
+    if (finished == RemoteConfig::levelShowLuckySpin) Schedule(PopupType::LuckySpin, kScheduledPopupSeconds);
     if (std::ranges::count(RemoteConfig::levelsSpecialShop, std::to_string(m_levelResult->realMapLevel)) > 0) {
-        Schedule(PopupType::Shop);
+        Schedule(PopupType::Shop, kScheduledPopupSeconds);
     }
     if (!m_hasPopup) PlayPendingWinEffect();
 }
@@ -102,16 +109,21 @@ void HomeResult::Request(PopupType type) {
     MainController::OpenPopup(type);
 }
 
-void HomeResult::Schedule(PopupType type) {
+void HomeResult::Schedule(PopupType type, float seconds) {
     m_hasPopup = true;
-    After(kScheduledPopupSeconds, [type] { MainController::OpenPopup(type); });
+    After(seconds, [type] { MainController::OpenPopup(type); });
 }
 
 void HomeResult::PlayPendingWinEffect() {
     if (!HasWon()) return;
     const LevelResult result = *std::exchange(m_levelResult, std::nullopt);
     m_effects->PlayFirework();
-    ShowDoubleReward(result.mapLevel);
+    // A bonus shot that multiplied the coins leaves no double reward to offer on them.
+    if (MainModel::levelBonusCoinRatio > 1) {
+        OnResetUi();
+    } else {
+        ShowDoubleReward(result.mapLevel);
+    }
     After(kWinSeconds, [this] { ReturnToMenu(); });
     // The bonus shot may have multiplied the level's coins since the result came in.
     const int coins = MainModel::levelResult ? MainModel::levelResult->coin : result.coin;

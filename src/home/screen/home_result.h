@@ -35,7 +35,7 @@ private:
     void OnLevelComplete();
     void ShowDoubleReward(int nextLevel);
     void Request(PopupType type);
-    void Schedule(PopupType type);
+    void Schedule(PopupType type, float seconds);
     void ReturnToMenu();
     bool HasWon() const { return m_levelResult && m_levelResult->isComplete; }
 
