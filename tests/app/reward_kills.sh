@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # reward_kills.sh PLAYTEST [FLOW ...]: kills the game right after each save that it makes through a flow in which a
 # reward is earned and paid, and reads the save file that the kill leaves. A flow stores a mark (a level passed, a
-# difficulty won, a day claimed, a spin spent) and what it pays; each kill must leave both or neither. The pilot plays
+# difficulty won, a day claimed, a spin spent, a price paid) and what it pays; each kill must leave both or neither. The pilot plays
 # on a virtual clock, so a moment is a save, not a time: the Nth kill falls just after the Nth flush, inside its frame.
 set -euo pipefail
 playtest=$1
@@ -97,8 +97,25 @@ check_spin() {
     fail "$spins spins are left, with coins, hearts and weapons '$prize'"
 }
 
+# At home with 2,000 coins: the price of a decoration or a weapon is paid, and what it buys is owned.
+shop() {
+    printf 'set FORCE_PLAY_BEGIN 0\nset map-level 9\nset user-coin 2000\nset daily-rewards-time "1803902400"\nlaunch\n'
+    printf 'until scene Main\nwait 6\nhalt after %d saves\n%b\n' "$1" "$2"
+}
+bought() {
+    local coins owned
+    coins=$(saved user-coin) owned=$(saved "$1")
+    if [ "$coins" = 2000 ] && [ "$owned" = "$2" ]; then echo before; return; fi
+    if [ "$coins" -lt 2000 ] && [ "$owned" = "$3" ]; then echo after; return; fi
+    fail "$coins coins are left, and $1 reads '$owned'"
+}
+script_decoration() { shop "$1" 'tap button-theme\nwait 0.6\ntap items/curtains\ntap cells/gingham\ntap control/button-buy\nwait 1'; }
+check_decoration() { bought theme-unlock-curtains absent ,gingham; }
+script_weapon() { shop "$1" 'tap button-skin\nwait 0.8\ntap tab-weapons/item-3\nwait 0.5\ntap tab-weapons/button-buy\nwait 1'; }
+check_weapon() { bought unlock-weapons 1 1,3; }
+
 flows=("$@")
-[ ${#flows[@]} -gt 0 ] || flows=(door cage challenge daily spin)
+[ ${#flows[@]} -gt 0 ] || flows=(door cage challenge daily spin decoration weapon)
 for flow in "${flows[@]}"; do
     seen=""
     for ((n = 1; ; n++)); do
