@@ -25,7 +25,9 @@ ChallengeType ChallengeController::NextDifficulty(int level) {
 
 void ChallengeController::CompleteChallengeLevels(int level, ChallengeType challenge) {
     const Settings::Together together;
-    RefreshChallengeLevelsWhenDue();
+    // A run that outlasts the reset is the first win of the new period: one run opens one chest, whatever it was begun
+    // at.
+    if (RefreshChallengeLevelsWhenDue()) challenge = std::min(challenge, NextDifficulty(level));
     MainModel::UpdateStarChallengeLevels(level, challenge);
     PayWaves();
 }

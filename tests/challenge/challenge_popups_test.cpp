@@ -213,6 +213,17 @@ TEST_F(ChallengePopups, ARunThatOutlastsTheResetIsWonInTheNewPeriodAndItsChestOp
     EXPECT_EQ(Saved("passed-challenge"), "0:0");
 }
 
+TEST_F(ChallengePopups, ARunBegunAtHardThatOutlastsTheResetIsTheNewPeriodsFirstWinAndOpensOneChest) {
+    Play("set challenge-data \"0:1\"\nset is-tutorial-challenge-mode 1");
+    stored::Write(GameConstant::PLAYER_PREF_TIME_RESET_CHALLENGE, calendar::UtcTicks());
+    m_session.Stored().Flush();
+    OpenList();
+    Play("tap card-0/button-start\nuntil scene Level\nuntil control\nclock 21700");
+    ASSERT_EQ(MainModel::mapLevelChallengeName, Config().GetLeveLChallenge("0")->levelInfo.at(2).name);
+    ChallengeController::CompleteChallengeLevels(0, ChallengeType::Hard);
+    EXPECT_EQ(Saved("challenge-data"), "0:0");
+}
+
 TEST_F(ChallengePopups, ARunBegunAfterTheResetFellDuePlaysFromEasy) {
     Run(0, /*won=*/true);
     Play("clock 21700\nwait 3");
