@@ -217,6 +217,18 @@ TEST_F(CampaignDisplay, ATrialWeaponCountsDownAndCanBeKeptOnce) {
     EXPECT_EQ(MainModel::currentWeapon(), own);
 }
 
+// As a chest in the level may: the trial ends with the weapon owned and in hand, and nothing offers to keep it.
+TEST_F(CampaignDisplay, ATrialWeaponWonWhileItsKeepOfferShowsEndsTheTrialAndTheOffer) {
+    Begin("remote TIME_TRY_WEAPON 12");
+    MainController::TryWeapon(7, false);
+    Play("until shown button-keep");
+    MainController::BuyCoinWeapon(0, 7);
+    Play("wait 0.5");
+    EXPECT_FALSE(Shown("button-keep"));
+    EXPECT_FALSE(Shown("corner/gun"));
+    EXPECT_EQ(MainModel::currentWeapon(), 7);
+}
+
 TEST_F(CampaignDisplay, TheLevelPathLeadsToTheNextBossAndGrowsWhenItMust) {
     Begin();
     // The level being played becomes "a", the first of a chapter.
