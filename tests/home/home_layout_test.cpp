@@ -5,6 +5,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "level/level_config.h"
 #include "support/home_test.h"
 
 namespace stone {
@@ -111,7 +112,10 @@ TEST_F(HomeLayout, TheLanternsHangClearOfTheButtonsAndCounters) {
 
 TEST_F(HomeLayout, TheWinsRibbonAndCoinsLeaveTheHerosHeadAndTheFurnitureInSight) {
     GoHome();
-    ComeBackFrom(7, true, 20);
+    // Not a coin hoard: its bonus shot would come before the rain.
+    int level = 7;
+    while (LevelConfig::IsBonusLevel(LevelConfig::instance->GetLevelName(level))) ++level;
+    ComeBackFrom(level, true, 20);
     Play("until shown reward-effects/notices/coins\nshot won.png");
     ForEachScreen([this] {
         const Rect hero = m_session.Find("room/hero")->Require<Figure>().Bounds();
