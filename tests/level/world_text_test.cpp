@@ -7,6 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "level/hero/player.h"
 #include "level/level_config.h"
 #include "objects/guidance/hints.h"
@@ -26,6 +28,25 @@ protected:
     static Rect View() {
         const Rect view = Camera::Main()->View();
         return {view.min + Vec2{kMargin, kMargin}, view.max - Vec2{kMargin, kMargin}};
+    }
+
+    /// Where the display draws over the level, each with its path: the read-outs along the top, the pad along the
+    /// bottom and whatever else shows.
+    std::vector<std::pair<std::string, Rect>> Display() const {
+        const Object& display = *m_session.Find("hud");
+        std::vector<std::pair<std::string, Rect>> drawn;
+        for (const Image* image : World::Get().FindAll<Image>()) {
+            bool under = false;
+            for (const Object* up = &image->Owner(); up && !under; up = up->Parent()) under = up == &display;
+            if (under && Interface::IsShown(image->Owner())) drawn.emplace_back(image->Owner().Path(), image->Bounds());
+        }
+        return drawn;
+    }
+
+    /// Whole in the view, and clear of what the display draws over it.
+    void ExpectReadable(const Rect& words) const {
+        EXPECT_TRUE(View().Encloses(words));
+        for (const auto& [path, drawn] : Display()) EXPECT_FALSE(words.Overlaps(drawn)) << "under " << path;
     }
 
     /// Drops the hero at `x` from `top`, and lets it land and the camera come to rest, also after a tour.
@@ -75,7 +96,7 @@ protected:
             }
             ASSERT_TRUE(met);
             drawn = words.Bounds();
-            EXPECT_TRUE(View().Encloses(drawn));
+            ExpectReadable(drawn);
             EXPECT_FALSE(HeroBox().Overlaps(drawn));
         }
         // The hero jumps at a pickup under them.
@@ -121,7 +142,8 @@ TEST_F(WorldTexts, EveryTextOfALevelIsWholeOnTheNarrowestScreenWhereThePlayerMee
         }
         for (const auto& [text, drawn] : texts) {
             DropHeroAt(drawn.Center().x, drawn.min.y);
-            EXPECT_TRUE(View().Encloses(drawn)) << text;
+            SCOPED_TRACE(text);
+            ExpectReadable(drawn);
             ++others;
         }
     }
