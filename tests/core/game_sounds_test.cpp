@@ -9,29 +9,12 @@
 #include "packer/build.h"
 #include "playtest/level_setup.h"
 #include "support/game_test.h"
+#include "support/room.h"
 
 namespace stone {
 namespace {
 
 using testing::Contains;
-
-/// In place of the sample map: a floor whose top is at y = 0, the hero at x = 0, and `objects`, one YAML entry a line.
-std::string Room(const std::string& objects) {
-    std::string room = R"(
-templates:
-  level-sample:
-    extends: world-meadow
-    children:
-      floor: {tag: ground, layer: ground, BoxCollider: {size: [40, 4], offset: [10, -2]}}
-      hero: {extends: hero}
-)";
-    for (std::size_t start = 0; start < objects.size();) {
-        const std::size_t end = std::min(objects.find('\n', start), objects.size());
-        room += fmt::format("      {}\n", objects.substr(start, end - start));
-        start = end + 1;
-    }
-    return room;
-}
 
 class GameSounds : public GameTest {
 protected:
@@ -62,7 +45,11 @@ TEST_F(GameSounds, EachKeyEventPlaysItsNamedSound) {
     for (const auto& [event, level, objects, steps, sound] : events) {
         SCOPED_TRACE(event);
         playtest::LaunchIntoLevel(m_session, level);
-        if (!objects.empty()) Assets::Get().Mount(packer::ParseYaml(Room(objects), "room"));
+        // In place of the sample map: a floor with the hero, and the objects.
+        if (!objects.empty()) {
+            Assets::Get().Mount(
+                packer::ParseYaml("templates:\n" + Room("level-sample", "world-meadow", {}, objects), "room"));
+        }
         Play("until scene Level\nuntil control\nuntil hidden transition/layer");
         if (level != "sample") Play("until shown boost/close\ntap boost/close\nuntil control");
         EXPECT_THAT(Heard(steps), Contains(sound));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "engine/assets/assets.h"
 #include "packer/build.h"
+#include "support/room.h"
 
 namespace stone {
 
@@ -13,23 +13,13 @@ namespace stone {
 /// `children`, YAML entries of the level's other objects, one a line. A wave's members extend `test-member`, a dummy of
 /// 10 hit points that stands on the floor 80 units to the right, out of the hero's reach.
 inline void MountChallengeArena(std::string_view children) {
-    std::string yaml = R"(
+    const std::string yaml = R"(
 templates:
   test-member:
     position: [80, 0]
     ObjectBase: {health: 10, healthProgress: hp-progress, spine: body, m_effectBlood: $effect-blood}
     children: {body: {Figure: {figure: hero, skin: "1"}}, bar: {extends: health-bar}}
-  level-challenge-trial-0-easy:
-    extends: world-caves
-    children:
-      floor: {tag: ground, layer: ground, BoxCollider: {size: [200, 4], offset: [0, -2]}}
-      hero: {extends: hero}
-)";
-    for (size_t start = 0; start < children.size();) {
-        const size_t end = std::min(children.find('\n', start), children.size());
-        if (end > start) yaml.append("      ").append(children.substr(start, end - start)).append("\n");
-        start = end + 1;
-    }
+)" + Room("level-challenge-trial-0-easy", "world-caves", {.width = 200, .centre = 0}, children);
     Assets::Get().Mount(packer::ParseYaml(yaml, "challenge arena"));
 }
 

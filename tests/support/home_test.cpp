@@ -12,6 +12,7 @@
 #include "level/level_config.h"
 #include "packer/build.h"
 #include "playtest/session.h"
+#include "support/room.h"
 
 namespace stone {
 namespace {
@@ -19,21 +20,14 @@ namespace {
 constexpr float kDoor = 19;
 
 /// A level of that name: the hero at the left, coins in a row ahead of it, and a goal trigger that opens the home door.
-std::string Room(const std::string& name, int coins) {
-    std::string room = fmt::format(R"(
-templates:
-  level-{}:
-    extends: world-meadow
-    children:
-      floor: {{tag: ground, layer: ground, BoxCollider: {{size: [40, 4], offset: [10, -2]}}}}
-      hero: {{extends: hero}}
-      goal: {{extends: goal-trigger, position: [16, 0]}}
-      door: {{extends: home-door, position: [{}, 0]}}
-)",
-                                   name, kDoor);
+std::string CoinRoom(const std::string& name, int coins) {
+    std::string children = fmt::format(
+        "goal: {{extends: goal-trigger, position: [16, 0]}}\n"
+        "door: {{extends: home-door, position: [{}, 0]}}\n",
+        kDoor);
     for (int coin = 0; coin < coins; ++coin)
-        room += fmt::format("      coin-{}: {{extends: coin, position: [{}, 0.5]}}\n", coin, 1.5 + 0.5 * coin);
-    return room;
+        children += fmt::format("coin-{}: {{extends: coin, position: [{}, 0.5]}}\n", coin, 1.5 + 0.5 * coin);
+    return "templates:\n" + Room("level-" + name, "world-meadow", {}, children);
 }
 
 }  // namespace
@@ -48,7 +42,7 @@ void HomeTest::ComeBackFrom(int level, bool won, int levelCoins) {
         ChallengeController::PlayLevelChallenge();
     } else {
         const std::string room = fmt::format("room-{}", levelCoins);
-        Assets::Get().Mount(packer::ParseYaml(Room(room, levelCoins), room));
+        Assets::Get().Mount(packer::ParseYaml(CoinRoom(room, levelCoins), room));
         const LevelConfig& levels = *LevelConfig::instance;
         RemoteConfig::testLevels[levels.GetLevelName(levels.GetRealLevelIndex(level))] = room;
         if (!won) MainModel::UpdateHeart(-MainModel::totalHeart);
