@@ -10,7 +10,6 @@ class RoomEditor : public HomeTest {
 protected:
     void Open() { Play("tap button-theme\nwait 0.6"); }
     void Exit() { Play("tap button-exit\nuntil shown main-panel"); }
-    std::string Stored(std::string_view key) const { return Saved(key); }
 
     /// Empty for a bare place.
     std::string Picture(const std::string& place) const {
@@ -27,15 +26,15 @@ TEST_F(RoomEditor, WhatIsBoughtOrWatchedForAndSelectedIsStillThereAfterARestart)
     EXPECT_EQ(StoredInt("user-coin"), 300) << "it costs more";
     Play("tap cells/gingham\ntap control/button-buy");
     EXPECT_EQ(StoredInt("user-coin"), 0);
-    EXPECT_EQ(Stored("theme-unlock-curtains"), ",gingham");
-    EXPECT_EQ(Stored("theme-curtains"), "absent");
+    EXPECT_EQ(Saved("theme-unlock-curtains"), ",gingham");
+    EXPECT_EQ(Saved("theme-curtains"), "absent");
     Play("tap control/button-select");
     EXPECT_FALSE(m_session.IsShown("editor/unsaved"));
 
     Play("tap items/bed\ntap cells/Giuong5\nwait 0.3\nshot editor.png");
     EXPECT_FALSE(m_session.IsShown("control/button-buy") || m_session.IsShown("cells/nothing"));
     Play("tap control/button-get\nvideo\ntap control/button-select");
-    EXPECT_EQ(Stored("theme-unlock-bed"), "Giuong1,Giuong5");
+    EXPECT_EQ(Saved("theme-unlock-bed"), "Giuong1,Giuong5");
 
     GoHome();
     EXPECT_EQ(Picture("curtains-right"), "decorations/gingham");
@@ -43,7 +42,7 @@ TEST_F(RoomEditor, WhatIsBoughtOrWatchedForAndSelectedIsStillThereAfterARestart)
     Open();
     Play("tap items/curtains\ntap cells/nothing\ntap control/button-select");
     Exit();
-    EXPECT_EQ(Stored("theme-curtains"), "");
+    EXPECT_EQ(Saved("theme-curtains"), "");
     EXPECT_EQ(Picture("curtains-left"), "");
 }
 
