@@ -90,23 +90,23 @@ void LaunchChallenge(const Context& c) {
     LaunchIntoChallenge(c.session, level, difficulty);
 }
 
+/// What has been printed goes out first, so that a test that reads it before the kill sees it all.
+void StopTheProcess() {
+    std::fflush(nullptr);
+    std::raise(SIGSTOP);
+}
+
 /// The process stops where it stands, for a test to read the save as a kill would leave it, and to kill it. With
 /// "after N saves", it plays on and stops right after the Nth flush of the store from here on, within the frame that
 /// made it, until the next launch.
 void Halt(const Context& c) {
-    if (c.words.AtEnd()) {
-        std::fflush(nullptr);
-        std::raise(SIGSTOP);
-        return;
-    }
+    if (c.words.AtEnd()) return StopTheProcess();
     if (c.words.Text() != "after") throw Failure("'halt' takes nothing, or 'after N saves'");
     const int saves = c.words.Number<int>();
     if (saves < 1) throw Failure("a halt comes after one save or more");
     if (c.words.Text() != "saves") throw Failure("'halt after N' ends with 'saves'");
     c.session.Stored().flushedEvent.Add(Callback<>::Unowned([left = saves]() mutable {
-        if (--left != 0) return;
-        std::fflush(nullptr);
-        std::raise(SIGSTOP);
+        if (--left == 0) StopTheProcess();
     }));
 }
 
