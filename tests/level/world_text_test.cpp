@@ -32,19 +32,16 @@ protected:
 
     /// Where the display draws over the level, each with its path: the read-outs along the top, the pad along the
     /// bottom and whatever else shows.
-    std::vector<std::pair<std::string, Rect>> Display() const {
-        const Object& display = *m_session.Find("hud");
+    std::vector<std::pair<std::string, Rect>> Display() {
         std::vector<std::pair<std::string, Rect>> drawn;
-        for (const Image* image : World::Get().FindAll<Image>()) {
-            bool under = false;
-            for (const Object* up = &image->Owner(); up && !under; up = up->Parent()) under = up == &display;
-            if (under && Interface::IsShown(image->Owner())) drawn.emplace_back(image->Owner().Path(), image->Bounds());
+        for (const Image* image : m_session.Find("hud")->GetAllInChildren<Image>()) {
+            if (Interface::IsShown(image->Owner())) drawn.emplace_back(image->Owner().Path(), image->Bounds());
         }
         return drawn;
     }
 
     /// Whole in the view, and clear of what the display draws over it.
-    void ExpectReadable(const Rect& words) const {
+    void ExpectReadable(const Rect& words) {
         EXPECT_TRUE(View().Encloses(words));
         for (const auto& [path, drawn] : Display()) EXPECT_FALSE(words.Overlaps(drawn)) << "under " << path;
     }
